@@ -1,0 +1,67 @@
+// wesole: reads the first 2001 integers of liczby.txt in the current folder,
+// tells for each whether it is happy and for each happy one whether it is
+// prime, and writes the trace of every happy-number test and then the two
+// counts.
+#include "input_file.h"
+#include "number_tests.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+std::fstream kilof;
+
+namespace {
+
+const std::string plikLiczb = "liczby.txt";
+
+// Writes all of `tekst` to standard output and makes sure it got there.
+void wypisz(const std::string& tekst)
+{
+    std::fwrite(tekst.data(), 1, tekst.size(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        throw std::runtime_error(std::string("write error: ") + std::strerror(errno));
+    }
+}
+
+} // namespace
+
+int main()
+{
+    try {
+        kilof.open(plikLiczb, std::ios::in);
+        if (!kilof.is_open()) {
+            throw std::runtime_error(plikLiczb + ": " + std::strerror(errno));
+        }
+        // All the input is read and checked before anything is written, so
+        // bad input never leaves half a trace behind.
+        const std::vector<std::int32_t> liczby = wczytajLiczby(kilof, plikLiczb);
+        if (liczby.size() < iteracje) {
+            std::fprintf(stderr, "wesole: %s: warning: only %zu of %zu integers found\n",
+                         plikLiczb.c_str(), liczby.size(), iteracje);
+        }
+
+        std::string wyjscie;
+        std::int32_t pdpnktB = 0; // happy integers
+        std::int32_t pdpnktD = 0; // happy primes
+        for (std::size_t i = 0; i < liczby.size(); ++i) {
+            const std::int32_t kursStatku = liczby[i];
+            if (czyWesola(kursStatku, wyjscie)) {
+                ++pdpnktB;
+                if (pierwsza(kursStatku)) {
+                    ++pdpnktD;
+                }
+            }
+        }
+        wyjscie += std::to_string(pdpnktB) + '\t' + std::to_string(pdpnktD);
+        wypisz(wyjscie);
+        return 0;
+    } catch (const std::exception& blad) {
+        std::fprintf(stderr, "wesole: %s\n", blad.what());
+        return 1;
+    }
+}

@@ -1,0 +1,20 @@
+// The two tests the batch applies to each integer it reads: whether the
+// integer is happy, with the trace of its digit-square steps, and whether it
+// is prime.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// One digit-square step: the sum of the squares of a's decimal digits.
+// Appends one "." to `slad`. a must be positive.
+std::int32_t sumacjaKwadratowa(std::int32_t a, std::string& slad);
+
+// Whether a is happy: whether repeated digit-square steps from a reach 1
+// rather than the cycle through 4. Appends a's trace to `slad`: a "." for each
+// step, then the value it stopped at ("1" or "4"), then a tab. a must be
+// positive: from 0 or below the steps never reach 1 or 4.
+bool czyWesola(std::int32_t a, std::string& slad);
+
+// Whether a is prime. False for every a below 2.
+bool pierwsza(std::int32_t a);
