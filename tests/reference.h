@@ -1,0 +1,48 @@
+// Plain, slow answers that the program's tests are checked against: the
+// digit-square walk written out directly, and trial division by odd numbers
+// up to the square root.
+#pragma once
+
+#include <cstdint>
+
+// How many digit-square steps the walk from a takes to reach 1 or 4, and
+// which of the two it reaches.
+struct ReferenceWalk {
+    int steps = 0;
+    std::int64_t end = 0;
+};
+
+inline ReferenceWalk referenceWalk(std::int64_t a)
+{
+    ReferenceWalk walk{0, a};
+    while (walk.end != 1 && walk.end != 4) {
+        std::int64_t sum = 0;
+        for (std::int64_t rest = walk.end; rest > 0; rest /= 10) {
+            sum += (rest % 10) * (rest % 10);
+        }
+        walk.end = sum;
+        ++walk.steps;
+    }
+    return walk;
+}
+
+inline bool referenceHappy(std::int64_t a)
+{
+    return referenceWalk(a).end == 1;
+}
+
+inline bool referencePrime(std::int64_t a)
+{
+    if (a < 2) {
+        return false;
+    }
+    if (a % 2 == 0) {
+        return a == 2;
+    }
+    for (std::int64_t d = 3; d * d <= a; d += 2) {
+        if (a % d == 0) {
+            return false;
+        }
+    }
+    return true;
+}
