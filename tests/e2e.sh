@@ -21,6 +21,11 @@ fail() {
     exit 1
 }
 
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
 # repeat TEXT N: TEXT N times over.
 repeat() {
     local text=
@@ -32,8 +37,24 @@ short_warning() {
     printf 'wesole: liczby.txt: warning: only %s of 2001 integers found\n' "$1"
 }
 
+# What this shell and the children it waited for have read, in bytes.
+read_bytes() {
+    local key value
+    while read -r key value; do
+        if [ "$key" = rchar: ]; then echo "$value"; fi
+    done < /proc/$$/io
+}
+
+# peak_kb COMMAND...: runs the command (output to got.out and got.err) and
+# prints its peak resident memory in KiB.
+peak_kb() {
+    /usr/bin/time -f %M -o peak "$@" > got.out 2> got.err || true
+    tail -n 1 peak
+}
+
 # expect STATUS STDOUT STDERR [HOW]: runs wesole here with its standard
-# output to a file, or to /dev/full (HOW=full), or closed (HOW=closed), and
+# output to a file, or to /dev/full (HOW=full), or closed (HOW=closed), or
+# to a file while its memory and reading are measured (HOW=bounded), and
 # compares what it did with what was expected.
 expect() {
     local want_status=$1 how=${4:-file} status=0
@@ -43,6 +64,13 @@ expect() {
         file) "$wesole" > got.out 2> got.err || status=$? ;;
         full) "$wesole" > /dev/full 2> got.err || status=$?; : > got.out ;;
         closed) "$wesole" >&- 2> got.err || status=$?; : > got.out ;;
+        bounded)
+            local before
+            before=$(read_bytes)
+            /usr/bin/time -f %M -o peak "$wesole" > got.out 2> got.err || status=$?
+            read_by_wesole=$(($(read_bytes) - before))
+            peak=$(tail -n 1 peak)
+            ;;
     esac
     cmp -s want.out got.out || fail "standard output differs: $(cmp want.out got.out 2>&1 || true)"
     cmp -s want.err got.err || fail "standard error is '$(cat got.err)', not '$(cat want.err)'"
@@ -50,6 +78,27 @@ expect() {
 }
 
 trace_174=$'1\t.....1\t4\t'
+
+# For the cases on huge files: wesole's peak memory on a plain file, and
+# what that may grow by.
+bounded_setup() {
+    [ -x /usr/bin/time ] || skip "GNU time (/usr/bin/time) is not installed"
+    [ -r /proc/$$/io ] || skip "this kernel does not account reads in /proc/PID/io"
+    mkdir plain
+    (cd plain && repeat $'7\n' 2001 > liczby.txt && peak_kb "$wesole" > ../plain_peak)
+    plain_peak=$(cat plain_peak)
+    allowed_peak=$((plain_peak + 4096))
+}
+
+check_peak() {
+    echo "peak memory: $peak KiB (on a plain file: $plain_peak KiB)"
+    [ "$peak" -le "$allowed_peak" ] || fail "peak memory $peak KiB, more than $allowed_peak KiB"
+}
+
+# huge CHAR: 100 MB of CHAR.
+huge() {
+    head -c 100000000 /dev/zero | tr '\0' "$1"
+}
 
 case $case_name in
 more_than_2001)
@@ -149,6 +198,55 @@ dev_full)
 stdout_closed)
     repeat $'7\n' 2001 > liczby.txt
     expect 1 "" $'wesole: write error: Bad file descriptor\n' closed
+    ;;
+huge_sparse_file)
+    # 1 GiB, of which only the first 2001 lines are read; the rest is NUL
+    # bytes, which would be an error if they were.
+    bounded_setup
+    repeat $'7\n' 2001 > liczby.txt
+    truncate -s 1G liczby.txt
+    expect 0 "$(repeat $'.....1\t' 2001)"$'2001\t2001' "" bounded
+    check_peak
+    echo "read: $read_by_wesole bytes"
+    [ "$read_by_wesole" -lt 1000000 ] || fail "read $read_by_wesole bytes of the file"
+    ;;
+huge_item)
+    bounded_setup
+    { printf '7 '; huge 9; } > liczby.txt
+    expect 1 "" "wesole: liczby.txt:1: \"$(repeat 9 40)...\" is out of range 1 to 2147483647"$'\n' bounded
+    check_peak
+    ;;
+huge_zeros)
+    bounded_setup
+    { huge 0; printf '7'; } > liczby.txt
+    expect 0 $'.....1\t1\t1' "$(short_warning 1)"$'\n' bounded
+    check_peak
+    ;;
+huge_whitespace)
+    bounded_setup
+    { yes $' \t\r' || true; } | head -c 100000000 > liczby.txt
+    expect 0 $'0\t0' "$(short_warning 0)"$'\n' bounded
+    check_peak
+    ;;
+valgrind)
+    # memcheck on the example and on hostile files. Their own exit status
+    # is 0 or 1; memcheck's finding anything makes it 99.
+    command -v valgrind > /dev/null || skip "valgrind is not installed"
+    memcheck() {
+        local status=0
+        valgrind -q --error-exitcode=99 --leak-check=full "$wesole" > /dev/null 2> got.err || status=$?
+        [ "$status" != 99 ] || fail "memcheck on $1: $(cat got.err)"
+    }
+    for input in "$source_dir/examples/liczby.txt" "$source_dir"/fuzz/corpus/*; do
+        cp "$input" liczby.txt
+        memcheck "$(basename "$input")"
+    done
+    { printf '7 '; repeat 9 100000; } > liczby.txt
+    memcheck "a long item"
+    rm liczby.txt
+    memcheck "no file"
+    mkdir liczby.txt
+    memcheck "a directory"
     ;;
 *)
     fail "no case named $case_name"

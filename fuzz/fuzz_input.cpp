@@ -1,0 +1,144 @@
+// libFuzzer target for the input reader. For every input the reader must
+// either name exactly one bad item, in one of its two message forms, or
+// return at most 2001 integers from 1 to 2147483647; and its answer must be
+// the one that a plain re-reading of the text, below, gives.
+#include "input_file.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What reading a text should give: the integers, or the error message.
+struct Reading {
+    std::vector<std::int32_t> liczby;
+    std::string message;
+};
+
+void require(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "property broken: %s\n", what);
+        std::abort();
+    }
+}
+
+bool whitespace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string shown(const std::string& item)
+{
+    std::string text;
+    for (std::size_t k = 0; k < item.size() && k < 40; ++k) {
+        const auto byte = static_cast<unsigned char>(item[k]);
+        if (byte < 0x20 || byte > 0x7e || byte == '"' || byte == '\\') {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            text += escaped;
+        } else {
+            text += item[k];
+        }
+    }
+    return item.size() > 40 ? text + "..." : text;
+}
+
+// Splits the text into items and takes them one by one, as simply as
+// possible: whole strings, std::stoll on the digits.
+Reading plainReading(const std::string& text)
+{
+    Reading reading;
+    std::size_t line = 1;
+    std::size_t at = 0;
+    while (reading.liczby.size() < 2001) {
+        for (; at < text.size() && whitespace(text[at]); ++at) {
+            line += text[at] == '\n';
+        }
+        if (at == text.size()) {
+            break;
+        }
+        std::size_t end = at;
+        while (end < text.size() && !whitespace(text[end])) {
+            ++end;
+        }
+        const std::string item = text.substr(at, end - at);
+        at = end;
+
+        const std::size_t signs = item[0] == '+' || item[0] == '-' ? 1 : 0;
+        const std::string digits = item.substr(signs);
+        const std::string where = "liczby.txt:" + std::to_string(line) + ": \"" + shown(item) + "\"";
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) {
+            reading.message = where + " is not an integer";
+            break;
+        }
+        const std::size_t first = digits.find_first_not_of('0');
+        const std::string significant = first == std::string::npos ? "0" : digits.substr(first);
+        const long long value = significant.size() > 10 ? -1 : std::stoll(significant);
+        if (item[0] == '-' || value < 1 || value > 2147483647) {
+            reading.message = where + " is out of range 1 to 2147483647";
+            break;
+        }
+        reading.liczby.push_back(static_cast<std::int32_t>(value));
+    }
+    return reading;
+}
+
+// How many bytes of the item a shown text stands for: \xHH is one.
+std::size_t shownBytes(const std::string& text)
+{
+    std::size_t bytes = 0;
+    for (std::size_t k = 0; k < text.size(); k += text[k] == '\\' ? 4 : 1) {
+        ++bytes;
+    }
+    return bytes;
+}
+
+void checkMessageForm(const std::string& message)
+{
+    for (const char c : message) {
+        require(c >= 0x20 && c <= 0x7e, "the message is printable ASCII");
+    }
+    const std::string head = "liczby.txt:";
+    require(message.compare(0, head.size(), head) == 0, "the message names the file");
+    const std::size_t open = message.find(": \"");
+    require(open != std::string::npos, "the message quotes the item");
+    const std::size_t close = message.rfind("\" is ");
+    require(close != std::string::npos && close >= open + 3, "the item is quoted");
+    const std::string tail = message.substr(close + 1);
+    require(tail == " is not an integer" || tail == " is out of range 1 to 2147483647",
+            "the message says what is wrong");
+
+    // At most 40 bytes of the item are shown, then "..." if it was cut.
+    const std::string item = message.substr(open + 3, close - open - 3);
+    const bool cut = item.size() >= 3 && item.compare(item.size() - 3, 3, "...") == 0 &&
+                     shownBytes(item.substr(0, item.size() - 3)) == 40;
+    require(cut || shownBytes(item) <= 40, "at most 40 bytes of the item are shown");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const Reading want = plainReading(text);
+    std::istringstream plik(text);
+    try {
+        const std::vector<std::int32_t> liczby = wczytajLiczby(plik, "liczby.txt");
+        require(want.message.empty(), "a bad item is reported");
+        require(liczby.size() <= 2001, "at most 2001 integers are read");
+        for (const std::int32_t a : liczby) {
+            require(a >= 1, "every integer is at least 1");
+        }
+        require(liczby == want.liczby, "the integers are those of the text");
+    } catch (const std::runtime_error& blad) {
+        checkMessageForm(blad.what());
+        require(blad.what() == want.message, "the message names the first bad item");
+    }
+    return 0;
+}
