@@ -45,13 +45,6 @@ read_bytes() {
     done < /proc/$$/io
 }
 
-# peak_kb COMMAND...: runs the command (output to got.out and got.err) and
-# prints its peak resident memory in KiB.
-peak_kb() {
-    /usr/bin/time -f %M -o peak "$@" > got.out 2> got.err || true
-    tail -n 1 peak
-}
-
 # expect STATUS STDOUT STDERR [HOW]: runs wesole here with its standard
 # output to a file, or to /dev/full (HOW=full), or closed (HOW=closed), or
 # to a file while its memory and reading are measured (HOW=bounded), and
@@ -85,7 +78,12 @@ bounded_setup() {
     [ -x /usr/bin/time ] || skip "GNU time (/usr/bin/time) is not installed"
     [ -r /proc/$$/io ] || skip "this kernel does not account reads in /proc/PID/io"
     mkdir plain
-    (cd plain && repeat $'7\n' 2001 > liczby.txt && peak_kb "$wesole" > ../plain_peak)
+    (
+        cd plain
+        repeat $'7\n' 2001 > liczby.txt
+        expect 0 "$(repeat $'.....1\t' 2001)"$'2001\t2001' "" bounded
+        echo "$peak" > ../plain_peak
+    )
     plain_peak=$(cat plain_peak)
     allowed_peak=$((plain_peak + 4096))
 }
