@@ -36,44 +36,44 @@ namespace {
 // shift instead of a division.
 struct Montgomery {
     std::uint32_t n;
-    std::uint32_t minusInverse; // -1/n mod 2^32
-    std::uint32_t one;          // 1 in Montgomery form: 2^32 mod n
-    std::uint32_t r2;           // 2^64 mod n, to bring a value into the form
+    std::uint32_t minusOdwrotnosc; // -1/n mod 2^32
+    std::uint32_t jeden;           // 1 in Montgomery form: 2^32 mod n
+    std::uint32_t r2;              // 2^64 mod n, to bring a value into the form
 
-    explicit Montgomery(std::uint32_t odd) : n(odd)
+    explicit Montgomery(std::uint32_t nieparzysta) : n(nieparzysta)
     {
         // Newton's iteration doubles the correct low bits of the inverse;
         // n is its own inverse to 3 bits, so four steps give 48 >= 32.
-        std::uint32_t inverse = n;
-        for (int step = 0; step < 4; ++step) {
-            inverse *= 2 - n * inverse;
+        std::uint32_t odwrotnosc = n;
+        for (int krok = 0; krok < 4; ++krok) {
+            odwrotnosc *= 2 - n * odwrotnosc;
         }
-        minusInverse = -inverse;
-        one = -n % n;
-        r2 = static_cast<std::uint32_t>(std::uint64_t{one} * one % n);
+        minusOdwrotnosc = -odwrotnosc;
+        jeden = -n % n;
+        r2 = static_cast<std::uint32_t>(std::uint64_t{jeden} * jeden % n);
     }
 
     // t * 2^-32 mod n, for t below n * 2^32. The sum below stays under
     // 2 * n * 2^32 <= 2^64 because n < 2^31.
-    std::uint32_t reduce(std::uint64_t t) const
+    std::uint32_t zredukuj(std::uint64_t t) const
     {
-        const std::uint32_t q = static_cast<std::uint32_t>(t) * minusInverse;
+        const std::uint32_t q = static_cast<std::uint32_t>(t) * minusOdwrotnosc;
         const auto r = static_cast<std::uint32_t>((t + std::uint64_t{q} * n) >> 32);
         return r >= n ? r - n : r;
     }
 
-    std::uint32_t multiply(std::uint32_t x, std::uint32_t y) const
+    std::uint32_t pomnoz(std::uint32_t x, std::uint32_t y) const
     {
-        return reduce(std::uint64_t{x} * y);
+        return zredukuj(std::uint64_t{x} * y);
     }
 
-    std::uint32_t toForm(std::uint32_t x) const { return multiply(x % n, r2); }
+    std::uint32_t wPostaci(std::uint32_t x) const { return pomnoz(x % n, r2); }
 };
 
 // Jaeschke (1993): no composite below 4,759,123,141 is a strong probable
 // prime to all three of these bases, so for 32-bit integers the three rounds
 // of Miller and Rabin decide exactly.
-constexpr std::array<std::uint32_t, 3> zasady = {2, 7, 61};
+constexpr std::array<std::uint32_t, 3> podstawy = {2, 7, 61};
 
 } // namespace
 
@@ -86,37 +86,37 @@ bool pierwsza(std::int32_t a)
         return a == 2;
     }
     const Montgomery m(static_cast<std::uint32_t>(a));
-    const std::uint32_t minusOne = m.n - m.one;
+    const std::uint32_t minusJeden = m.n - m.jeden;
     const int s = std::countr_zero(m.n - 1);
     const std::uint32_t d = (m.n - 1) >> s;
 
     // x = base^d for every base at once. The rounds share their exponent,
     // and stepping them side by side lets the processor overlap their
     // multiplications, which would otherwise wait on each other.
-    std::array<std::uint32_t, zasady.size()> x0{};
-    for (std::size_t k = 0; k < zasady.size(); ++k) {
-        x0[k] = m.toForm(zasady[k]);
+    std::array<std::uint32_t, podstawy.size()> x0{};
+    for (std::size_t k = 0; k < podstawy.size(); ++k) {
+        x0[k] = m.wPostaci(podstawy[k]);
     }
-    std::array<std::uint32_t, zasady.size()> x = x0;
+    std::array<std::uint32_t, podstawy.size()> x = x0;
     for (int bit = static_cast<int>(std::bit_width(d)) - 2; bit >= 0; --bit) {
-        const bool set = (d >> bit) & 1;
-        for (std::size_t k = 0; k < zasady.size(); ++k) {
-            x[k] = m.multiply(x[k], x[k]);
-            if (set) {
-                x[k] = m.multiply(x[k], x0[k]);
+        const bool ustawiony = (d >> bit) & 1;
+        for (std::size_t k = 0; k < podstawy.size(); ++k) {
+            x[k] = m.pomnoz(x[k], x[k]);
+            if (ustawiony) {
+                x[k] = m.pomnoz(x[k], x0[k]);
             }
         }
     }
 
     // a passes a round when base^d is 1, or when -1 comes up among its
     // next s - 1 squares; a base that a divides says nothing.
-    for (std::size_t k = 0; k < zasady.size(); ++k) {
-        bool passes = x0[k] == 0 || x[k] == m.one || x[k] == minusOne;
-        for (int r = 1; r < s && !passes; ++r) {
-            x[k] = m.multiply(x[k], x[k]);
-            passes = x[k] == minusOne;
+    for (std::size_t k = 0; k < podstawy.size(); ++k) {
+        bool zdaje = x0[k] == 0 || x[k] == m.jeden || x[k] == minusJeden;
+        for (int r = 1; r < s && !zdaje; ++r) {
+            x[k] = m.pomnoz(x[k], x[k]);
+            zdaje = x[k] == minusJeden;
         }
-        if (!passes) {
+        if (!zdaje) {
             return false;
         }
     }
