@@ -1,5 +1,5 @@
 // pierwsza against a sieve of Eratosthenes on every integer from 0 to
-// 2147483647. It takes about a minute on 15 cores, so it runs only on
+// 2147483647. It takes half a minute on 15 cores, more on fewer, so it runs only on
 // request: ctest --test-dir build -C exhaustive.
 #include "number_tests.h"
 
