@@ -1,6 +1,6 @@
 // pierwsza against a sieve of Eratosthenes on every integer from 0 to
-// 2147483647. It takes half a minute on 15 cores, more on fewer, so it runs only on
-// request: ctest --test-dir build -C exhaustive.
+// 2147483647. That takes half a minute on 15 cores and far longer on two,
+// so it runs only on request: ctest --test-dir build -C exhaustive.
 #include "number_tests.h"
 
 #include <algorithm>
