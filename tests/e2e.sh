@@ -93,14 +93,15 @@ check_peak() {
     [ "$peak" -le "$allowed_peak" ] || fail "peak memory $peak KiB, more than $allowed_peak KiB"
 }
 
-# huge CHAR: 100 MB of CHAR.
-huge() {
-    head -c 100000000 /dev/zero | tr '\0' "$1"
+# fill BYTES CHAR: BYTES times CHAR.
+fill() {
+    head -c "$1" /dev/zero | tr '\0' "$2"
 }
 
 case $case_name in
 more_than_2001)
-    # 667 times "1 7 4" is 2001 integers; what follows is never read.
+    # 667 times "1 7 4" is 2001 integers; what follows is never read, so
+    # the bad items there go unreported.
     repeat $'1 7 4\n' 667 > liczby.txt
     printf '5 junk 0\n' >> liczby.txt
     expect 0 "$(repeat "$trace_174" 667)"$'1334\t667' ""
@@ -155,21 +156,19 @@ dangling_link)
 unreadable)
     printf '7' > liczby.txt
     chmod 000 liczby.txt
-    if [ "$(id -u)" != 0 ]; then
-        expect 1 "" $'wesole: liczby.txt: Permission denied\n'
-    else
-        # Root reads any file: run as nobody, with a copy of the program
-        # that nobody may run, in a folder that nobody may enter.
-        command -v setpriv > /dev/null || { echo "SKIP: running as root and setpriv is missing"; exit 77; }
-        id nobody > /dev/null 2>&1 || { echo "SKIP: running as root and there is no user nobody"; exit 77; }
+    if [ "$(id -u)" = 0 ]; then
+        # Root reads any file: run a copy of the program as nobody, in a
+        # folder that nobody may enter.
+        command -v setpriv > /dev/null || skip "running as root, and setpriv is missing"
+        id nobody > /dev/null 2>&1 || skip "running as root, and there is no user nobody"
         chmod 755 "$work"
         cp "$wesole" ./wesole
-        status=0
-        setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups ./wesole > got.out 2> got.err || status=$?
-        [ ! -s got.out ] || fail "wrote to standard output"
-        [ "$(cat got.err)" = "wesole: liczby.txt: Permission denied" ] || fail "standard error is '$(cat got.err)'"
-        [ "$status" = 1 ] || fail "exit status $status"
+        printf '#!/bin/sh\nexec setpriv --reuid=nobody --regid=%s --clear-groups ./wesole\n' \
+            "$(id -g nobody)" > as_nobody
+        chmod 755 as_nobody
+        wesole=./as_nobody
     fi
+    expect 1 "" $'wesole: liczby.txt: Permission denied\n'
     ;;
 not_an_integer)
     printf '1 2\r\n3\n\n 12abc 5\n' > liczby.txt
@@ -184,10 +183,6 @@ out_of_range)
 long_item)
     { printf '7\n'; repeat 'x' 50; } > liczby.txt
     expect 1 "" "wesole: liczby.txt:2: \"$(repeat x 40)...\" is not an integer"$'\n'
-    ;;
-bad_item_after_2001)
-    { repeat $'7\n' 2001; printf 'abc\n'; } > liczby.txt
-    expect 0 "$(repeat $'.....1\t' 2001)"$'2001\t2001' ""
     ;;
 dev_full)
     repeat $'7\n' 2001 > liczby.txt
@@ -210,13 +205,13 @@ huge_sparse_file)
     ;;
 huge_item)
     bounded_setup
-    { printf '7 '; huge 9; } > liczby.txt
+    { printf '7 '; fill 100000000 9; } > liczby.txt
     expect 1 "" "wesole: liczby.txt:1: \"$(repeat 9 40)...\" is out of range 1 to 2147483647"$'\n' bounded
     check_peak
     ;;
 huge_zeros)
     bounded_setup
-    { huge 0; printf '7'; } > liczby.txt
+    { fill 100000000 0; printf '7'; } > liczby.txt
     expect 0 $'.....1\t1\t1' "$(short_warning 1)"$'\n' bounded
     check_peak
     ;;
@@ -239,7 +234,7 @@ valgrind)
         cp "$input" liczby.txt
         memcheck "$(basename "$input")"
     done
-    { printf '7 '; repeat 9 100000; } > liczby.txt
+    { printf '7 '; fill 100000 9; } > liczby.txt
     memcheck "a long item"
     rm liczby.txt
     memcheck "no file"
