@@ -40,16 +40,22 @@ for input in worst cheap random; do
     mkdir "$work/$input"
     "$work/make_inputs" "$input" > "$work/$input/liczby.txt"
     "$work/make_inputs" expected < "$work/$input/liczby.txt" > "$work/$input/expected"
-    (cd "$work/$input" && "$wesole" > got) 
+    (cd "$work/$input" && "$wesole" > got)
     cmp -s "$work/$input/expected" "$work/$input/got" || { echo "wesole's output on $input is wrong" >&2; exit 1; }
 done
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# The median wall time of 100 runs of a command, in milliseconds.
+# wall_ms RUNS COMMAND: the median wall time of the command's runs, in
+# milliseconds. A failing exit status (bad input) is part of the run.
 wall_ms() {
-    hyperfine -N --warmup 5 --runs 100 --export-csv "$work/t.csv" "$1" > /dev/null 2>&1
+    hyperfine -N -i --warmup 5 --runs "$1" --export-csv "$work/t.csv" "$2" > /dev/null 2>&1
     awk -F, 'NR == 2 { printf "%.4f\n", $4 * 1000 }' "$work/t.csv"
+}
+
+# fill BYTES CHAR: BYTES times CHAR.
+fill() {
+    head -c "$1" /dev/zero | tr '\0' "$2"
 }
 
 instructions() {
@@ -77,20 +83,19 @@ for input in worst cheap random; do
     : > ours
     : > theirs
     for ((s = 0; s < samples; s++)); do
-        a=$(wall_ms "$wesole")
-        b=$(wall_ms "$minimal")
+        a=$(wall_ms 100 "$wesole")
+        b=$(wall_ms 100 "$minimal")
         echo "$a" >> ours
         echo "$b" >> theirs
         awk -v a="$a" -v b="$b" 'BEGIN { print a / b }' >> ratios
     done
-    wall_ratio=$(median < ratios)
+    wall_ratio=$(printf '%.2f' "$(median < ratios)")
     ours_i=$(instructions "$wesole")
     factor_i=$(instructions factor < liczby.txt)
     insn_ratio=$(awk -v a="$ours_i" -v b="$factor_i" 'BEGIN { printf "%.3f", a / b }')
     ours_m=$(peak_kb "$wesole")
     theirs_m=$(peak_kb "$minimal")
     mem_ratio=$(awk -v a="$ours_m" -v b="$theirs_m" 'BEGIN { printf "%.2f", a / b }')
-    wall_ratio=$(printf '%.2f' "$wall_ratio")
     row "$input" "$(printf '%.2f' "$(median < ours)")" "$(printf '%.2f' "$(median < theirs)")" \
         "$wall_ratio" "$ours_i" "$factor_i" "$insn_ratio" "$ours_m" "$theirs_m" "$mem_ratio"
     if [ "$input" = worst ]; then
@@ -108,19 +113,15 @@ echo "huge files: median wall time over 10 runs, and peak memory"
 cd "$work"
 mkdir huge && cd huge
 huge_case() {
-    local name=$1 ms kb
-    hyperfine -N --warmup 1 --runs 10 -i --export-csv ../t.csv "$wesole" > /dev/null 2>&1
-    ms=$(awk -F, 'NR == 2 { printf "%.1f", $4 * 1000 }' ../t.csv)
-    kb=$(peak_kb "$wesole")
-    printf '  %-44s %9s ms %7s KiB\n' "$name" "$ms" "$kb"
+    printf '  %-44s %9.1f ms %7s KiB\n' "$1" "$(wall_ms 10 "$wesole")" "$(peak_kb "$wesole")"
 }
 for ((k = 0; k < 2001; k++)); do echo 7; done > liczby.txt
 huge_case "2001 integers"
 truncate -s 1G liczby.txt
 huge_case "the same followed by 1 GiB of NUL bytes"
-{ printf '7 '; head -c 100000000 /dev/zero | tr '\0' 9; } > liczby.txt
+{ printf '7 '; fill 100000000 9; } > liczby.txt
 huge_case "one item of 100 MB of digits"
-{ head -c 100000000 /dev/zero | tr '\0' 0; printf 7; } > liczby.txt
+{ fill 100000000 0; printf 7; } > liczby.txt
 huge_case "100 MB of zeros, then 7"
-head -c 100000000 /dev/zero | tr '\0' ' ' > liczby.txt
+fill 100000000 ' ' > liczby.txt
 huge_case "100 MB of spaces"
