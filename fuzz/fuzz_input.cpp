@@ -55,7 +55,7 @@ Reading plainReading(const std::string& text)
 {
     Reading reading;
     std::size_t line = 1;
-    std::size_t at = 0;
+    std::size_t at = text.starts_with("\xef\xbb\xbf") ? 3 : 0; // a byte-order mark
     while (reading.liczby.size() < 2001) {
         for (; at < text.size() && whitespace(text[at]); ++at) {
             line += text[at] == '\n';

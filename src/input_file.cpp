@@ -6,8 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <ios>
 #include <limits>
+#include <span>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -80,44 +85,93 @@ struct Element {
     }
 };
 
+// Fills `blok` from the file as far as it goes and says how many bytes it
+// got: fewer than asked for when the file has ended, or its reading failed.
+std::size_t wczytajBlok(std::streambuf& bufor, std::span<char> blok, const std::string& nazwa)
+{
+    // A stream buffer answers a failed read as it answers the end of the
+    // file, unless it throws, as libstdc++'s file buffer does. The system's
+    // read functions leave errno alone at the end of a file and set it when
+    // they fail, so errno, cleared first, tells the two apart everywhere.
+    errno = 0;
+    std::streamsize wczytane = 0;
+    try {
+        wczytane = bufor.sgetn(blok.data(), static_cast<std::streamsize>(blok.size()));
+    } catch (const std::ios_base::failure& blad) {
+        throw std::runtime_error(nazwa + ": " + blad.code().message());
+    }
+    const auto ile = static_cast<std::size_t>(wczytane);
+    if (ile < blok.size() && errno != 0) {
+        throw std::runtime_error(nazwa + ": " + std::strerror(errno));
+    }
+    return ile;
+}
+
+// The reason that a message gives for a bad item.
+std::runtime_error zlyElement(const std::string& nazwa, std::uint64_t wiersz, const Element& element)
+{
+    return std::runtime_error(nazwa + ":" + std::to_string(wiersz) + ": " + element.pokaz() +
+                              (element.liczba() ? " is out of range 1 to 2147483647"
+                                                : " is not an integer"));
+}
+
+// The integer that a whole item stands for; a bad item throws.
+std::int32_t wartosc(const Element& element, const std::string& nazwa, std::uint64_t wiersz)
+{
+    if (!element.liczba() || !element.wZakresie()) {
+        throw zlyElement(nazwa, wiersz, element);
+    }
+    return static_cast<std::int32_t>(element.wartosc);
+}
+
 } // namespace
 
 std::vector<std::int32_t> wczytajLiczby(std::istream& plik, const std::string& nazwa)
 {
-    using traits = std::istream::traits_type;
     std::streambuf& bufor = *plik.rdbuf();
     std::vector<std::int32_t> liczby;
     liczby.reserve(iteracje);
     std::uint64_t wiersz = 1;
-    try {
-        // The byte after an item is looked at but left unread, so reading
-        // ends right behind the last integer taken.
-        int c = bufor.sgetc();
-        while (liczby.size() < iteracje) {
-            while (bialy(c)) {
-                wiersz += c == '\n';
-                c = bufor.snextc();
-            }
-            if (c == traits::eof()) {
-                break;
-            }
-            Element element;
-            while (c != traits::eof() && !bialy(c) && !element.przeczytanyDosc()) {
+    Element element;
+
+    // The file is read a block at a time, and no further than the block
+    // that holds the end of the last integer taken.
+    std::array<char, 1 << 16> blok;
+    std::size_t wBloku = wczytajBlok(bufor, blok, nazwa);
+    std::size_t poczatek = 0;
+    // The UTF-8 byte-order mark that some editors put at the start of a
+    // file is skipped; anywhere else its bytes are part of an item.
+    constexpr std::string_view znacznikUtf8 = "\xEF\xBB\xBF";
+    if (std::string_view(blok.data(), wBloku).starts_with(znacznikUtf8)) {
+        poczatek = znacznikUtf8.size();
+    }
+    while (true) {
+        for (std::size_t k = poczatek; k < wBloku; ++k) {
+            const int c = static_cast<unsigned char>(blok[k]);
+            if (!bialy(c)) {
                 element.dodaj(c);
-                c = bufor.snextc();
+                if (element.przeczytanyDosc()) {
+                    throw zlyElement(nazwa, wiersz, element);
+                }
+            } else {
+                if (element.dlugosc > 0) {
+                    liczby.push_back(wartosc(element, nazwa, wiersz));
+                    if (liczby.size() == iteracje) {
+                        return liczby;
+                    }
+                    element = Element{};
+                }
+                wiersz += c == '\n';
             }
-            if (!element.liczba() || !element.wZakresie()) {
-                throw std::runtime_error(nazwa + ":" + std::to_string(wiersz) + ": " +
-                                         element.pokaz() +
-                                         (element.liczba() ? " is out of range 1 to 2147483647"
-                                                           : " is not an integer"));
-            }
-            liczby.push_back(static_cast<std::int32_t>(element.wartosc));
         }
-    } catch (const std::ios_base::failure& blad) {
-        // The file stream reports a failed read by throwing, with the
-        // system's reason in its code.
-        throw std::runtime_error(nazwa + ": " + blad.code().message());
+        if (wBloku < blok.size()) {
+            break;
+        }
+        wBloku = wczytajBlok(bufor, blok, nazwa);
+        poczatek = 0;
+    }
+    if (element.dlugosc > 0) {
+        liczby.push_back(wartosc(element, nazwa, wiersz));
     }
     return liczby;
 }

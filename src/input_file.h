@@ -11,12 +11,14 @@
 inline constexpr std::size_t iteracje = 2001;
 
 // Reads the first `iteracje` integers of `plik`, or all of them when there
-// are fewer, and stops there: the rest of the file is never read.
+// are fewer. The file is read in blocks, and no further than the block that
+// holds the last integer taken, so a long tail is never read.
 //
 // Items are maximal runs of bytes other than space, \t, \n, \v, \f and \r.
 // Each must be an optional "+" or "-" and one or more digits 0 to 9, with a
-// value from 1 to 2147483647; leading zeros are allowed. The first item that
-// is not throws std::runtime_error with a message such as
+// value from 1 to 2147483647; leading zeros are allowed. A UTF-8 byte-order
+// mark at the very start is skipped. The first item that is not an integer
+// throws std::runtime_error with a message such as
 //   liczby.txt:3: "12abc" is not an integer
 // where `nazwa` is the file's name and 3 its line; a failed read throws
 // "liczby.txt: " and the system's reason.

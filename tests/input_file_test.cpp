@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <ios>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,15 +24,21 @@ Liczby read(const std::string& text)
     return wczytajLiczby(plik, "liczby.txt");
 }
 
-// The message that reading `text` fails with, or "" when it succeeds.
-std::string errorOf(const std::string& text)
+// The message that reading fails with, or "" when it succeeds.
+std::string errorOfStream(std::istream& plik)
 {
     try {
-        read(text);
+        wczytajLiczby(plik, "liczby.txt");
     } catch (const std::runtime_error& blad) {
         return blad.what();
     }
     return "";
+}
+
+std::string errorOf(const std::string& text)
+{
+    std::istringstream plik(text);
+    return errorOfStream(plik);
 }
 
 std::string repeat(const std::string& part, std::size_t times)
@@ -65,14 +73,52 @@ TEST(WczytajLiczby, ReadsIntegersInAnyLayout)
     }
 }
 
-TEST(WczytajLiczby, StopsRightAfterThe2001stInteger)
+TEST(WczytajLiczby, ReadsNoFurtherThanItNeeds)
 {
-    std::istringstream plik(repeat("5\n", 2000) + "6 -1 junk");
+    const std::string tail = " -1 junk" + std::string(1 << 20, 'x');
+    std::istringstream plik(repeat("5\n", 2000) + "6" + tail);
     const Liczby liczby = wczytajLiczby(plik, "liczby.txt");
     ASSERT_EQ(liczby.size(), iteracje);
     EXPECT_EQ(liczby.back(), 6);
-    std::string rest(std::istreambuf_iterator<char>(plik), {});
-    EXPECT_EQ(rest, " -1 junk");
+    const std::string rest(std::istreambuf_iterator<char>(plik), {});
+    EXPECT_GT(rest.size(), tail.size() / 2) << "most of a long tail stays unread";
+    EXPECT_TRUE(tail.ends_with(rest));
+}
+
+TEST(WczytajLiczby, SkipsAByteOrderMarkAtTheStartOnly)
+{
+    const std::string mark = "\xef\xbb\xbf";
+    EXPECT_EQ(read(mark + "7 13"), (Liczby{7, 13}));
+    EXPECT_EQ(read(mark), Liczby{});
+    EXPECT_EQ(errorOf(mark + "\n\n7x"), "liczby.txt:3: \"7x\" is not an integer");
+    EXPECT_EQ(errorOf(mark + mark + "7"), "liczby.txt:1: \"\\xef\\xbb\\xbf7\" is not an integer");
+    EXPECT_EQ(errorOf("1 " + mark + "7"), "liczby.txt:1: \"\\xef\\xbb\\xbf7\" is not an integer");
+    EXPECT_EQ(errorOf(" " + mark + "7"), "liczby.txt:1: \"\\xef\\xbb\\xbf7\" is not an integer");
+    EXPECT_EQ(errorOf("\xef\xbb" "7"), "liczby.txt:1: \"\\xef\\xbb7\" is not an integer");
+}
+
+// Every byte value between two digits: whitespace splits them, a digit
+// joins them, and anything else makes the item bad, shown as itself when it
+// is printable ASCII but for the quote and the backslash.
+TEST(WczytajLiczby, ClassifiesAndShowsEveryByte)
+{
+    const std::string whitespace = " \t\n\v\f\r";
+    const std::string digits = "0123456789";
+    for (int value = 0; value < 256; ++value) {
+        const char byte = static_cast<char>(value);
+        const std::string text = std::string("1") + byte + "2";
+        if (whitespace.find(byte) != std::string::npos) {
+            EXPECT_EQ(read(text), (Liczby{1, 2})) << "byte " << value;
+        } else if (digits.find(byte) != std::string::npos) {
+            EXPECT_EQ(read(text), Liczby{102 + 10 * (byte - '0')}) << "byte " << value;
+        } else {
+            const bool asItself = value >= 0x20 && value <= 0x7e && byte != '"' && byte != '\\';
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", value);
+            const std::string shown = asItself ? std::string(1, byte) : std::string(escaped);
+            EXPECT_EQ(errorOf(text), "liczby.txt:1: \"1" + shown + "2\" is not an integer") << "byte " << value;
+        }
+    }
 }
 
 TEST(WczytajLiczby, NamesTheFirstBadItem)
@@ -95,7 +141,6 @@ TEST(WczytajLiczby, NamesTheFirstBadItem)
         {"1,000", "liczby.txt:1: \"1,000" + notInteger},
         {"99999999999x", "liczby.txt:1: \"99999999999x" + notInteger},
         // bytes that are not printable ASCII, and the quote and backslash
-        {"\xef\xbb\xbf" "7", "liczby.txt:1: \"\\xef\\xbb\\xbf7" + notInteger},
         {std::string("7\0", 2), "liczby.txt:1: \"7\\x00" + notInteger},
         {"a\"b\\c\x7f", "liczby.txt:1: \"a\\x22b\\x5cc\\x7f" + notInteger},
         // out of range
@@ -106,6 +151,7 @@ TEST(WczytajLiczby, NamesTheFirstBadItem)
         {"-2147483648", "liczby.txt:1: \"-2147483648" + outOfRange},
         {"2147483648", "liczby.txt:1: \"2147483648" + outOfRange},
         {"99999999999999999999", "liczby.txt:1: \"99999999999999999999" + outOfRange},
+        {"18446744073709551623", "liczby.txt:1: \"18446744073709551623" + outOfRange}, // 2^64 + 7
         // the line is 1 more than the line feeds before the item
         {"1 2\n3\r\n\n 4 x 5", "liczby.txt:4: \"x" + notInteger},
         {"\n\n\n0", "liczby.txt:4: \"0" + outOfRange},
@@ -128,8 +174,9 @@ TEST(WczytajLiczby, IgnoresWhatFollowsThe2001stInteger)
     EXPECT_EQ(errorOf(repeat("1 ", 2001) + "abc 0"), "");
 }
 
-// A file whose reads fail the way a file stream's do: by throwing.
-class FailingBuffer : public std::streambuf {
+// Files whose reads fail: one by throwing, as libstdc++'s file buffer
+// does, and one by answering end of file with errno set, as libc++'s does.
+class ThrowingBuffer : public std::streambuf {
 protected:
     int_type underflow() override
     {
@@ -137,15 +184,26 @@ protected:
     }
 };
 
+class FailingBuffer : public std::streambuf {
+protected:
+    int_type underflow() override
+    {
+        errno = EISDIR;
+        return traits_type::eof();
+    }
+};
+
 TEST(WczytajLiczby, ReportsAFailedReadWithItsReason)
 {
-    FailingBuffer bufor;
-    std::istream plik(&bufor);
-    try {
-        wczytajLiczby(plik, "liczby.txt");
-        FAIL() << "the failed read went unnoticed";
-    } catch (const std::runtime_error& blad) {
-        EXPECT_STREQ(blad.what(), "liczby.txt: Input/output error");
+    ThrowingBuffer throwing;
+    FailingBuffer failing;
+    const std::pair<std::streambuf*, const char*> cases[] = {
+        {&throwing, "liczby.txt: Input/output error"},
+        {&failing, "liczby.txt: Is a directory"},
+    };
+    for (const auto& [bufor, message] : cases) {
+        std::istream plik(bufor);
+        EXPECT_EQ(errorOfStream(plik), message);
     }
 }
 

@@ -158,6 +158,9 @@ TEST(Pierwsza, RejectsCompositesThatFoolWeakTests)
         314821, 2269093, 2284453, 3539101, 2141340833,  // 2 and 7
         916327, 2205967, 2387797, 9006401, 2057835781,  // 2 and 61
         79381, 178709, 721801, 764941, 2039888131,      // 7 and 61
+        // the smallest composites that pass neighbouring sets of bases:
+        // they pin the bases to 2, 7 and 61
+        1024651, 6386993, 773131927,
     };
     for (const std::int32_t a : composites) {
         ASSERT_FALSE(referencePrime(a)) << a << " is not composite";
