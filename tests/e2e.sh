@@ -3,18 +3,13 @@
 # and compares the exact bytes of its standard output, the text of its
 # standard error and its exit status.
 #
-#   e2e.sh WESOLE SOURCE_DIR CASE
+#   e2e.sh --list                    the names of the cases, one a line
+#   e2e.sh WESOLE SOURCE_DIR CASE    runs one case
 #
+# A case is the function case_NAME below; the test suite takes its list
+# from --list, so a case written here is a case that runs.
 # Exit status 0: passed; 1: failed; 77: skipped, with the reason printed.
 set -euo pipefail
-
-wesole=$(realpath "$1")
-source_dir=$(realpath "$2")
-case_name=$3
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -33,6 +28,11 @@ repeat() {
     printf '%s' "$text"
 }
 
+# fill BYTES CHAR: BYTES times CHAR.
+fill() {
+    head -c "$1" /dev/zero | tr '\0' "$2"
+}
+
 short_warning() {
     printf 'wesole: liczby.txt: warning: only %s of 2001 integers found\n' "$1"
 }
@@ -45,22 +45,24 @@ read_bytes() {
     done < /proc/$$/io
 }
 
-# expect STATUS STDOUT STDERR [HOW]: runs wesole here with its standard
-# output to a file, or to /dev/full (HOW=full), or closed (HOW=closed), or
-# to a file while its memory and reading are measured (HOW=bounded), and
-# compares what it did with what was expected.
+# expect STATUS STDOUT STDERR [HOW [ARGUMENT...]]: runs wesole here, with
+# the arguments given, its standard output to a file, or to /dev/full
+# (HOW=full), or closed (HOW=closed), or to a file while its memory and
+# reading are measured (HOW=bounded), and compares what it did with what
+# was expected.
 expect() {
-    local want_status=$1 how=${4:-file} status=0
-    printf '%s' "$2" > want.out
-    printf '%s' "$3" > want.err
+    local want_status=$1 want_stdout=$2 want_stderr=$3 how=${4:-file} status=0
+    shift $(($# < 4 ? $# : 4))
+    printf '%s' "$want_stdout" > want.out
+    printf '%s' "$want_stderr" > want.err
     case $how in
-        file) "$wesole" > got.out 2> got.err || status=$? ;;
-        full) "$wesole" > /dev/full 2> got.err || status=$?; : > got.out ;;
-        closed) "$wesole" >&- 2> got.err || status=$?; : > got.out ;;
+        file) "$wesole" "$@" > got.out 2> got.err || status=$? ;;
+        full) "$wesole" "$@" > /dev/full 2> got.err || status=$?; : > got.out ;;
+        closed) "$wesole" "$@" >&- 2> got.err || status=$?; : > got.out ;;
         bounded)
             local before
             before=$(read_bytes)
-            /usr/bin/time -f %M -o peak "$wesole" > got.out 2> got.err || status=$?
+            /usr/bin/time -f %M -o peak "$wesole" "$@" > got.out 2> got.err || status=$?
             read_by_wesole=$(($(read_bytes) - before))
             peak=$(tail -n 1 peak)
             ;;
@@ -70,7 +72,22 @@ expect() {
     [ "$status" = "$want_status" ] || fail "exit status $status, not $want_status"
 }
 
+# Root reads any file, so a case about file modes run as root runs a copy
+# of wesole as the user nobody, in a folder that nobody may enter.
+run_as_nobody_when_root() {
+    [ "$(id -u)" = 0 ] || return 0
+    command -v setpriv > /dev/null || skip "running as root, and setpriv is missing"
+    id nobody > /dev/null 2>&1 || skip "running as root, and there is no user nobody"
+    chmod 755 "$work"
+    cp "$wesole" ./wesole
+    printf '#!/bin/sh\nexec setpriv --reuid=nobody --regid=%s --clear-groups ./wesole "$@"\n' \
+        "$(id -g nobody)" > as_nobody
+    chmod 755 as_nobody
+    wesole=./as_nobody
+}
+
 trace_174=$'1\t.....1\t4\t'
+trace_7=$'.....1\t'
 
 # For the cases on huge files: wesole's peak memory on a plain file, and
 # what that may grow by.
@@ -81,7 +98,7 @@ bounded_setup() {
     (
         cd plain
         repeat $'7\n' 2001 > liczby.txt
-        expect 0 "$(repeat $'.....1\t' 2001)"$'2001\t2001' "" bounded
+        expect 0 "$(repeat "$trace_7" 2001)"$'2001\t2001' "" bounded
         echo "$peak" > ../plain_peak
     )
     plain_peak=$(cat plain_peak)
@@ -93,135 +110,163 @@ check_peak() {
     [ "$peak" -le "$allowed_peak" ] || fail "peak memory $peak KiB, more than $allowed_peak KiB"
 }
 
-# fill BYTES CHAR: BYTES times CHAR.
-fill() {
-    head -c "$1" /dev/zero | tr '\0' "$2"
+case_first_2001_any_layout() {
+    # 667 times "1 7 4" is 2001 integers, plainly written or with CRLF line
+    # ends, runs of blanks and tabs, "+" signs, leading zeros and no final
+    # line break. What follows is never read, so the bad items there go
+    # unreported.
+    local plain layout
+    plain=$(repeat $'1 7 4\n' 667)
+    layout=$(repeat $'+1\r\n  007\t\t\v\f04 \r\n' 666)$'000000001 +7    4'
+    for text in "$plain" "$layout"; do
+        printf '%s\n5 junk 0\n' "$text" > liczby.txt
+        expect 0 "$(repeat "$trace_174" 667)"$'1334\t667' ""
+    done
 }
 
-case $case_name in
-more_than_2001)
-    # 667 times "1 7 4" is 2001 integers; what follows is never read, so
-    # the bad items there go unreported.
-    repeat $'1 7 4\n' 667 > liczby.txt
-    printf '5 junk 0\n' >> liczby.txt
-    expect 0 "$(repeat "$trace_174" 667)"$'1334\t667' ""
-    ;;
-layout)
-    # CRLF line ends, runs of blanks and tabs, "+" signs, leading zeros and
-    # no final line break read as plain integers would.
-    { repeat $'+1\r\n  007\t\t\v\f04 \r\n' 666; printf '000000001 +7    4'; } > liczby.txt
-    expect 0 "$(repeat "$trace_174" 667)"$'1334\t667' ""
-    ;;
-one_seven_four)
+case_one_seven_four() {
     printf '1 7 4\n' > liczby.txt
     expect 0 "$trace_174"$'2\t1' "$(short_warning 3)"$'\n'
-    ;;
-only_seven)
+}
+
+case_only_seven() {
     printf '7' > liczby.txt
-    expect 0 $'.....1\t1\t1' "$(short_warning 1)"$'\n'
-    ;;
-empty)
-    : > liczby.txt
-    expect 0 $'0\t0' "$(short_warning 0)"$'\n'
-    ;;
-whitespace_only)
-    printf ' \r\n\t\n' > liczby.txt
-    expect 0 $'0\t0' "$(short_warning 0)"$'\n'
-    ;;
-arguments_ignored)
+    expect 0 "$trace_7"$'1\t1' "$(short_warning 1)"$'\n'
+}
+
+case_no_integers() {
+    for text in '' $' \r\n\t\n'; do
+        printf '%s' "$text" > liczby.txt
+        expect 0 $'0\t0' "$(short_warning 0)"$'\n'
+    done
+}
+
+case_byte_order_mark() {
+    # as Windows editors write it: skipped, and the lines count as without it
+    printf '\xef\xbb\xbf7\r\n3x' > liczby.txt
+    expect 1 "" $'wesole: liczby.txt:2: "3x" is not an integer\n'
+}
+
+case_arguments_ignored() {
     printf '7' > liczby.txt
-    "$wesole" --help -x liczby.txt > got.out 2> got.err
-    [ "$(cat got.out)" = $'.....1\t1\t1' ] || fail "arguments changed the output"
-    ;;
-writes_no_files)
+    expect 0 "$trace_7"$'1\t1' "$(short_warning 1)"$'\n' file --help -x liczby.txt
+}
+
+case_writes_no_files() {
     printf '1 7 4' > liczby.txt
     "$wesole" > /dev/null 2>&1
     [ "$(ls -A)" = liczby.txt ] || fail "the folder now holds: $(ls -A | tr '\n' ' ')"
-    ;;
-example)
+}
+
+case_example() {
     cp "$source_dir/examples/liczby.txt" .
     expect 0 "$(cat "$source_dir/tests/golden/example.stdout")" ""
-    ;;
-missing_file)
+}
+
+case_no_file() {
+    # missing, and a link to a missing file
     expect 1 "" $'wesole: liczby.txt: No such file or directory\n'
-    ;;
-directory)
-    mkdir liczby.txt
-    expect 1 "" $'wesole: liczby.txt: Is a directory\n'
-    ;;
-dangling_link)
     ln -s nowhere.txt liczby.txt
     expect 1 "" $'wesole: liczby.txt: No such file or directory\n'
-    ;;
-unreadable)
+}
+
+case_directory() {
+    mkdir liczby.txt
+    expect 1 "" $'wesole: liczby.txt: Is a directory\n'
+}
+
+case_input_output_error() {
+    # Reading a process's own memory from offset 0 fails with EIO.
+    [ -e /proc/self/mem ] || skip "this system has no /proc/self/mem"
+    ln -s /proc/self/mem liczby.txt
+    expect 1 "" $'wesole: liczby.txt: Input/output error\n'
+}
+
+case_unreadable() {
     printf '7' > liczby.txt
     chmod 000 liczby.txt
-    if [ "$(id -u)" = 0 ]; then
-        # Root reads any file: run a copy of the program as nobody, in a
-        # folder that nobody may enter.
-        command -v setpriv > /dev/null || skip "running as root, and setpriv is missing"
-        id nobody > /dev/null 2>&1 || skip "running as root, and there is no user nobody"
-        chmod 755 "$work"
-        cp "$wesole" ./wesole
-        printf '#!/bin/sh\nexec setpriv --reuid=nobody --regid=%s --clear-groups ./wesole\n' \
-            "$(id -g nobody)" > as_nobody
-        chmod 755 as_nobody
-        wesole=./as_nobody
-    fi
+    run_as_nobody_when_root
     expect 1 "" $'wesole: liczby.txt: Permission denied\n'
-    ;;
-not_an_integer)
+}
+
+case_read_only() {
+    printf '7' > liczby.txt
+    chmod 444 liczby.txt
+    run_as_nobody_when_root
+    expect 0 "$trace_7"$'1\t1' "$(short_warning 1)"$'\n'
+}
+
+case_not_an_integer() {
     printf '1 2\r\n3\n\n 12abc 5\n' > liczby.txt
     expect 1 "" $'wesole: liczby.txt:4: "12abc" is not an integer\n'
-    ;;
-out_of_range)
-    for item in 0 -0 +0 -7 2147483648 99999999999999999999; do
+}
+
+case_out_of_range() {
+    for item in 0 -0 +0 -7 2147483648 99999999999999999999 18446744073709551623; do
         printf '1 7\n4 %s\n' "$item" > liczby.txt
         expect 1 "" "wesole: liczby.txt:2: \"$item\" is out of range 1 to 2147483647"$'\n'
     done
-    ;;
-long_item)
+}
+
+case_long_item() {
     { printf '7\n'; repeat 'x' 50; } > liczby.txt
     expect 1 "" "wesole: liczby.txt:2: \"$(repeat x 40)...\" is not an integer"$'\n'
-    ;;
-dev_full)
+}
+
+case_endless_bad_item() {
+    # Reading stops once an item is known to be bad and has 41 bytes.
+    ln -s /dev/zero liczby.txt
+    expect 1 "" "wesole: liczby.txt:1: \"$(repeat '\x00' 40)...\" is not an integer"$'\n'
+}
+
+case_dev_full() {
+    # A long trace fails while it is written, a short one only when it is
+    # flushed: both must be reported.
     repeat $'7\n' 2001 > liczby.txt
     expect 1 "" $'wesole: write error: No space left on device\n' full
-    ;;
-stdout_closed)
+    printf '7' > liczby.txt
+    expect 1 "" "$(short_warning 1)"$'\nwesole: write error: No space left on device\n' full
+}
+
+case_stdout_closed() {
     repeat $'7\n' 2001 > liczby.txt
     expect 1 "" $'wesole: write error: Bad file descriptor\n' closed
-    ;;
-huge_sparse_file)
+}
+
+case_huge_sparse_file() {
     # 1 GiB, of which only the first 2001 lines are read; the rest is NUL
     # bytes, which would be an error if they were.
     bounded_setup
     repeat $'7\n' 2001 > liczby.txt
     truncate -s 1G liczby.txt
-    expect 0 "$(repeat $'.....1\t' 2001)"$'2001\t2001' "" bounded
+    expect 0 "$(repeat "$trace_7" 2001)"$'2001\t2001' "" bounded
     check_peak
     echo "read: $read_by_wesole bytes"
     [ "$read_by_wesole" -lt 1000000 ] || fail "read $read_by_wesole bytes of the file"
-    ;;
-huge_item)
+}
+
+case_huge_item() {
     bounded_setup
     { printf '7 '; fill 100000000 9; } > liczby.txt
     expect 1 "" "wesole: liczby.txt:1: \"$(repeat 9 40)...\" is out of range 1 to 2147483647"$'\n' bounded
     check_peak
-    ;;
-huge_zeros)
+}
+
+case_huge_zeros() {
     bounded_setup
     { fill 100000000 0; printf '7'; } > liczby.txt
-    expect 0 $'.....1\t1\t1' "$(short_warning 1)"$'\n' bounded
+    expect 0 "$trace_7"$'1\t1' "$(short_warning 1)"$'\n' bounded
     check_peak
-    ;;
-huge_whitespace)
+}
+
+case_huge_whitespace() {
     bounded_setup
     { yes $' \t\r' || true; } | head -c 100000000 > liczby.txt
     expect 0 $'0\t0' "$(short_warning 0)"$'\n' bounded
     check_peak
-    ;;
-valgrind)
+}
+
+case_valgrind() {
     # memcheck on the example and on hostile files. Their own exit status
     # is 0 or 1; memcheck's finding anything makes it 99.
     command -v valgrind > /dev/null || skip "valgrind is not installed"
@@ -240,9 +285,20 @@ valgrind)
     memcheck "no file"
     mkdir liczby.txt
     memcheck "a directory"
-    ;;
-*)
-    fail "no case named $case_name"
-    ;;
-esac
+}
+
+if [ "${1:-}" = --list ]; then
+    declare -F | sed -n 's/^declare -f case_//p'
+    exit 0
+fi
+
+wesole=$(realpath "$1")
+source_dir=$(realpath "$2")
+case_name=$3
+declare -F "case_$case_name" > /dev/null || fail "no case named $case_name"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+"case_$case_name"
 echo "PASS: $case_name"
