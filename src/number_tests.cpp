@@ -25,12 +25,12 @@ constexpr std::array<std::uint8_t, 1000> sumyTrzechCyfr = [] {
 std::int32_t sumacjaKwadratowa(std::int32_t a, std::string& slad)
 {
     assert(a > 0);
-    // A leading group of zeros adds nothing, so a number of up to ten
-    // digits is four groups of three at most.
+    // Every step after the first starts below 1000, so it is one look-up.
     std::int32_t b = 0;
-    for (; a > 0; a /= 1000) {
+    for (; a >= 1000; a /= 1000) {
         b += sumyTrzechCyfr[static_cast<std::size_t>(a % 1000)];
     }
+    b += sumyTrzechCyfr[static_cast<std::size_t>(a)];
     slad += '.';
     return b;
 }
@@ -43,7 +43,8 @@ bool czyWesola(std::int32_t a, std::string& slad)
     while (a != 1 && a != 4) {
         a = sumacjaKwadratowa(a, slad);
     }
-    slad += a == 1 ? "1\t" : "4\t";
+    slad += a == 1 ? '1' : '4';
+    slad += '\t';
     return a == 1;
 }
 
