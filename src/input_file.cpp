@@ -26,34 +26,61 @@ bool bialy(int c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-bool cyfra(int c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // One item as far as it has been read.
 struct Element {
-    std::array<char, pokazywane + 1> poczatek{}; // its first bytes, one more than are shown
+    std::array<char, pokazywane + 1> poczatek; // its first bytes, one more than are shown
     std::size_t dlugosc = 0;
     bool ujemny = false;
     bool dobry = true; // nothing so far stops it from being an integer
     bool cyfry = false;
-    std::int64_t wartosc = 0; // capped just above najwieksza
+    std::uint64_t wartosc = 0; // capped just above najwieksza
 
-    void dodaj(int c)
+    // Takes the item's bytes from `p` on, up to the first whitespace or
+    // `koniec`, and returns where it stopped.
+    const char* wez(const char* p, const char* const koniec)
     {
-        if (dlugosc < poczatek.size()) {
-            poczatek[dlugosc] = static_cast<char>(c);
+        const char* const od = p;
+        if (dlugosc == 0 && (*p == '+' || *p == '-')) {
+            ujemny = *p == '-';
+            ++p;
         }
-        if (cyfra(c)) {
-            cyfry = true;
-            wartosc = std::min<std::int64_t>(wartosc * 10 + (c - '0'), std::int64_t{najwieksza} + 1);
-        } else if (dlugosc == 0 && (c == '+' || c == '-')) {
-            ujemny = c == '-';
-        } else {
+        p = wezCyfry(p, koniec);
+        if (p != koniec && !bialy(static_cast<unsigned char>(*p))) {
             dobry = false;
+            while (p != koniec && !bialy(static_cast<unsigned char>(*p))) {
+                ++p;
+            }
         }
-        ++dlugosc;
+        // An integer that ends in this block needs no more; any other item
+        // keeps its first bytes, for a message.
+        if (p == koniec || !liczba() || !wZakresie()) {
+            const std::size_t zapisane = std::min(dlugosc, poczatek.size());
+            const std::size_t ile = std::min(static_cast<std::size_t>(p - od), poczatek.size() - zapisane);
+            std::copy_n(od, ile, poczatek.data() + zapisane);
+        }
+        dlugosc += static_cast<std::size_t>(p - od);
+        return p;
+    }
+
+    // Takes the run of digits from `p` on into the value, 18 at a time,
+    // which cannot overflow it before it is capped, and returns where the
+    // run ends.
+    const char* wezCyfry(const char* p, const char* const koniec)
+    {
+        const char* const od = p;
+        for (const char* granica = p; p == granica && p != koniec;) {
+            granica = koniec - p > 18 ? p + 18 : koniec;
+            for (; p != granica; ++p) {
+                const auto cyfra = static_cast<unsigned>(static_cast<unsigned char>(*p) - '0');
+                if (cyfra > 9) {
+                    break;
+                }
+                wartosc = wartosc * 10 + cyfra;
+            }
+            wartosc = std::min<std::uint64_t>(wartosc, std::uint64_t{najwieksza} + 1);
+        }
+        cyfry = cyfry || p != od;
+        return p;
     }
 
     // A bad item needs no more reading once there is enough of it to show.
@@ -138,37 +165,40 @@ std::vector<std::int32_t> wczytajLiczby(std::istream& plik, const std::string& n
     // that holds the end of the last integer taken.
     std::array<char, 1 << 16> blok;
     std::size_t wBloku = wczytajBlok(bufor, blok, nazwa);
-    std::size_t poczatek = 0;
+    const char* p = blok.data();
     // The UTF-8 byte-order mark that some editors put at the start of a
     // file is skipped; anywhere else its bytes are part of an item.
     constexpr std::string_view znacznikUtf8 = "\xEF\xBB\xBF";
     if (std::string_view(blok.data(), wBloku).starts_with(znacznikUtf8)) {
-        poczatek = znacznikUtf8.size();
+        p += znacznikUtf8.size();
     }
     while (true) {
-        for (std::size_t k = poczatek; k < wBloku; ++k) {
-            const int c = static_cast<unsigned char>(blok[k]);
-            if (!bialy(c)) {
-                element.dodaj(c);
-                if (element.przeczytanyDosc()) {
-                    throw zlyElement(nazwa, wiersz, element);
-                }
-            } else {
-                if (element.dlugosc > 0) {
-                    liczby.push_back(wartosc(element, nazwa, wiersz));
-                    if (liczby.size() == iteracje) {
-                        return liczby;
-                    }
-                    element = Element{};
-                }
+        const char* const koniec = blok.data() + wBloku;
+        while (p != koniec) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (bialy(c)) {
                 wiersz += c == '\n';
+                ++p;
+                continue;
             }
+            p = element.wez(p, koniec);
+            if (p == koniec) {
+                break; // the item may go on in the next block
+            }
+            liczby.push_back(wartosc(element, nazwa, wiersz));
+            if (liczby.size() == iteracje) {
+                return liczby;
+            }
+            element = Element{};
+        }
+        if (element.przeczytanyDosc()) {
+            throw zlyElement(nazwa, wiersz, element);
         }
         if (wBloku < blok.size()) {
             break;
         }
         wBloku = wczytajBlok(bufor, blok, nazwa);
-        poczatek = 0;
+        p = blok.data();
     }
     if (element.dlugosc > 0) {
         liczby.push_back(wartosc(element, nazwa, wiersz));
