@@ -5,7 +5,10 @@
 #include "input_file.h"
 #include "number_tests.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -50,14 +53,21 @@ int main()
         std::string wyjscie;
         std::int32_t pdpnktB = 0; // happy integers
         std::int32_t pdpnktD = 0; // happy primes
+        // The prime test takes four integers at a time, so the happy ones
+        // are gathered first and tested after the walks.
+        std::vector<std::int32_t> wesole;
         for (std::size_t i = 0; i < liczby.size(); ++i) {
             const std::int32_t kursStatku = liczby[i];
             if (czyWesola(kursStatku, wyjscie)) {
                 ++pdpnktB;
-                if (pierwsza(kursStatku)) {
-                    ++pdpnktD;
-                }
+                wesole.push_back(kursStatku);
             }
+        }
+        for (std::size_t k = 0; k < wesole.size(); k += 4) {
+            std::array<std::int32_t, 4> czworka{}; // 0 pads the last four, and is no prime
+            std::copy_n(wesole.begin() + static_cast<std::ptrdiff_t>(k), std::min<std::size_t>(4, wesole.size() - k),
+                        czworka.begin());
+            pdpnktD += static_cast<std::int32_t>(std::ranges::count(pierwsze(czworka), true));
         }
         wyjscie += std::to_string(pdpnktB) + '\t' + std::to_string(pdpnktD);
         wypisz(wyjscie);

@@ -4,17 +4,21 @@
 // bases were chosen for exactly the round that uses them.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 // Arithmetic modulo an odd n below 2^31 in Montgomery form, where x stands
 // for x * 2^32 mod n: a product is reduced with two multiplications and a
 // shift instead of a division.
 struct Montgomery {
-    std::uint32_t n;
-    std::uint32_t minusOdwrotnosc; // -1/n mod 2^32
-    std::uint32_t jeden;           // 1 in Montgomery form: 2^32 mod n
+    std::uint32_t n = 1;
+    std::uint32_t minusOdwrotnosc = 0; // -1/n mod 2^32
+    std::uint32_t jeden = 0;           // 1 in Montgomery form: 2^32 mod n
 
+    Montgomery() = default;
     explicit Montgomery(std::uint32_t nieparzysta) : n(nieparzysta)
     {
         // Newton's iteration doubles the correct low bits of the inverse;
@@ -48,40 +52,63 @@ struct Montgomery {
     }
 };
 
-// Whether the odd n, 3 <= n < 2^31, is a strong probable prime to the base:
-// whether base^d is 1, or -1 comes up among its next s - 1 squares, where
-// n - 1 = d * 2^s with d odd. Every prime is; a base that n divides says
-// nothing, so n passes.
+// Whether each odd n[k], 3 <= n[k] < 2^31, is a strong probable prime to
+// podstawa[k]: whether b^d is 1, or -1 comes up among its next s - 1
+// squares, where n - 1 = d * 2^s with d odd. Every prime is; a base that n
+// divides says nothing, so n passes.
+//
+// The lanes run side by side. One round is a chain of multiplications,
+// each waiting for the last, so one alone leaves the processor mostly
+// idle; several chains fill it. No step branches on the bits of d, which
+// differ from lane to lane: b^d goes from the top two bits of d down,
+// squaring twice and then multiplying by b^0 to b^3, as those two bits say.
+template <std::size_t L>
+std::array<bool, L> przechodzaRundy(const std::array<std::uint32_t, L>& n,
+                                    const std::array<std::uint32_t, L>& podstawa)
+{
+    std::array<Montgomery, L> m{};
+    std::array<int, L> s{};
+    std::array<std::uint32_t, L> d{};
+    std::array<std::array<std::uint32_t, 4>, L> potegi{}; // b^0 to b^3
+    int bity = 0;
+    for (std::size_t k = 0; k < L; ++k) {
+        m[k] = Montgomery(n[k]);
+        s[k] = std::countr_zero(n[k] - 1);
+        d[k] = (n[k] - 1) >> s[k];
+        const std::uint32_t b = m[k].wPostaci(podstawa[k]);
+        const std::uint32_t b2 = m[k].pomnoz(b, b);
+        potegi[k] = {m[k].jeden, b, b2, m[k].pomnoz(b2, b)};
+        bity = std::max(bity, static_cast<int>(std::bit_width(d[k])));
+    }
+    // Whole pairs of bits, from the top pair down.
+    const int gorna = (bity - 1) & ~1;
+    std::array<std::uint32_t, L> x{};
+    for (std::size_t k = 0; k < L; ++k) {
+        x[k] = potegi[k][d[k] >> gorna];
+    }
+    for (int bit = gorna - 2; bit >= 0; bit -= 2) {
+        for (std::size_t k = 0; k < L; ++k) {
+            x[k] = m[k].pomnoz(x[k], x[k]);
+            x[k] = m[k].pomnoz(x[k], x[k]);
+            x[k] = m[k].pomnoz(x[k], potegi[k][(d[k] >> bit) & 3]);
+        }
+    }
+
+    std::array<bool, L> przechodzi{};
+    for (std::size_t k = 0; k < L; ++k) {
+        const std::uint32_t minusJeden = n[k] - m[k].jeden;
+        przechodzi[k] = potegi[k][1] == 0 || x[k] == m[k].jeden || x[k] == minusJeden;
+        for (int r = 1; r < s[k] && !przechodzi[k]; ++r) {
+            x[k] = m[k].pomnoz(x[k], x[k]);
+            przechodzi[k] = x[k] == minusJeden;
+        }
+    }
+    return przechodzi;
+}
+
 inline bool przechodziRunde(std::uint32_t n, std::uint32_t podstawa)
 {
-    const Montgomery m(n);
-    const std::uint32_t minusJeden = n - m.jeden;
-    const int s = std::countr_zero(n - 1);
-    std::uint32_t d = (n - 1) >> s;
-
-    // base^d, from the lowest bit of d up: the squares do not wait on the
-    // products, so the processor overlaps the two.
-    std::uint32_t kwadrat = m.wPostaci(podstawa);
-    if (kwadrat == 0) {
-        return true;
-    }
-    std::uint32_t x = kwadrat;
-    for (d >>= 1; d != 0; d >>= 1) {
-        kwadrat = m.pomnoz(kwadrat, kwadrat);
-        if (d & 1) {
-            x = m.pomnoz(x, kwadrat);
-        }
-    }
-    if (x == m.jeden || x == minusJeden) {
-        return true;
-    }
-    for (int r = 1; r < s; ++r) {
-        x = m.pomnoz(x, x);
-        if (x == minusJeden) {
-            return true;
-        }
-    }
-    return false;
+    return przechodzaRundy<1>({n}, {podstawa})[0];
 }
 
 // The prime test first divides by these small primes, and then runs one

@@ -4,8 +4,10 @@
 #include "miller_rabin.h"
 #include "prime_bases.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
+#include <iterator>
 
 namespace {
 
@@ -48,21 +50,44 @@ bool czyWesola(std::int32_t a, std::string& slad)
     return a == 1;
 }
 
-bool pierwsza(std::int32_t a)
+std::array<bool, 4> pierwsze(const std::array<std::int32_t, 4>& a)
 {
-    if (a < 2) {
-        return false;
+    std::array<bool, 4> wynik{};
+    std::array<bool, 4> runda{};
+    // A lane that needs no round runs one on 3, which takes no step.
+    std::array<std::uint32_t, 4> n{3, 3, 3, 3};
+    std::array<std::uint32_t, 4> podstawa{2, 2, 2, 2};
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (a[k] < 2) {
+            continue;
+        }
+        const auto liczba = static_cast<std::uint32_t>(a[k]);
+        if (liczba % 2 == 0) {
+            wynik[k] = liczba == 2;
+            continue;
+        }
+        const auto dzielnik = std::find_if(std::begin(malePierwsze), std::end(malePierwsze),
+                                           [liczba](std::uint32_t p) { return liczba % p == 0; });
+        if (dzielnik != std::end(malePierwsze)) {
+            wynik[k] = liczba == *dzielnik;
+            continue;
+        }
+        // One round decides: no odd composite below 2^31 that the small
+        // primes let through passes the round to the base of its bucket.
+        runda[k] = true;
+        n[k] = liczba;
+        podstawa[k] = podstawyKubelkow[kubelek(liczba)];
     }
-    const auto n = static_cast<std::uint32_t>(a);
-    if (n % 2 == 0) {
-        return n == 2;
-    }
-    for (const std::uint32_t p : malePierwsze) {
-        if (n % p == 0) {
-            return n == p;
+    const std::array<bool, 4> przechodzi = przechodzaRundy(n, podstawa);
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (runda[k]) {
+            wynik[k] = przechodzi[k];
         }
     }
-    // One round decides: no odd composite below 2^31 that the small primes
-    // let through passes the round to the base of its bucket.
-    return przechodziRunde(n, podstawyKubelkow[kubelek(n)]);
+    return wynik;
+}
+
+bool pierwsza(std::int32_t a)
+{
+    return pierwsze({a, 0, 0, 0})[0];
 }

@@ -3,6 +3,7 @@
 // is prime.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -18,3 +19,7 @@ bool czyWesola(std::int32_t a, std::string& slad);
 
 // Whether a is prime. False for every a below 2.
 bool pierwsza(std::int32_t a);
+
+// Whether each of four integers is prime: pierwsza of each, but the four
+// side by side, which a processor runs in about the time of one.
+std::array<bool, 4> pierwsze(const std::array<std::int32_t, 4>& a);

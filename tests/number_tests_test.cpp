@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -140,6 +142,25 @@ TEST(Pierwsza, MatchesTrialDivisionOnTheLargestHappyIntegers)
             const bool prime = referencePrime(a);
             ASSERT_EQ(pierwsza(a), prime) << "a = " << a;
             happyPrimes += prime;
+        }
+    }
+}
+
+// The lanes of pierwsze must not leak into each other: every lane of every
+// four drawn from values of all sizes and kinds answers as trial division.
+TEST(Pierwsze, AnswersEachLaneOnItsOwn)
+{
+    const std::int32_t values[] = {
+        std::numeric_limits<std::int32_t>::min(), -7, 0, 1, 2, 3, 4, 7, 9, 25, 97, 121,
+        561, 2047, 65521, 1024651, 773131927, 2147418113, kMax - 2, kMax,
+    };
+    constexpr std::size_t count = std::size(values);
+    for (std::size_t k = 0; k < count * count; ++k) {
+        const std::array<std::int32_t, 4> a = {
+            values[k % count], values[k / count], values[(k * 7 + 3) % count], values[(k * 13 + 5) % count]};
+        const std::array<bool, 4> answers = pierwsze(a);
+        for (std::size_t lane = 0; lane < a.size(); ++lane) {
+            EXPECT_EQ(answers[lane], referencePrime(a[lane])) << "lane " << lane << ", a = " << a[lane];
         }
     }
 }

@@ -1,9 +1,10 @@
-// pierwsza against a sieve of Eratosthenes on every integer from 0 to
+// The prime test against a sieve of Eratosthenes on every integer from 0 to
 // 2147483647. That takes half a minute on 15 cores and far longer on two,
 // so it runs only on request: ctest --test-dir build -C exhaustive.
 #include "number_tests.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -31,11 +32,21 @@ int main()
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
             std::uint64_t found = 0;
-            for (std::uint64_t a = t; a < end; a += threads) {
-                const bool prime = a == 2 || (a % 2 == 1 && !composite[a / 2]);
-                found += prime;
-                if (pierwsza(static_cast<std::int32_t>(a)) != prime && wrong++ < 10) {
-                    std::printf("wrong answer for %llu\n", static_cast<unsigned long long>(a));
+            // Four consecutive integers at a time, through the four lanes
+            // of the test that the program runs.
+            for (std::uint64_t start = 4 * t; start < end; start += 4 * threads) {
+                std::array<std::int32_t, 4> a{};
+                for (std::size_t k = 0; k < a.size(); ++k) {
+                    a[k] = static_cast<std::int32_t>(start + k);
+                }
+                const std::array<bool, 4> answers = pierwsze(a);
+                for (std::size_t k = 0; k < a.size(); ++k) {
+                    const std::uint64_t n = start + k;
+                    const bool prime = n == 2 || (n % 2 == 1 && !composite[n / 2]);
+                    found += prime;
+                    if (answers[k] != prime && wrong++ < 10) {
+                        std::printf("wrong answer for %llu\n", static_cast<unsigned long long>(n));
+                    }
                 }
             }
             primes += found;
