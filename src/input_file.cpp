@@ -26,6 +26,20 @@ bool bialy(int c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// Adds the digits from `p` on, up to the first byte that is no digit or
+// `granica`, to `wartosc` in decimal, and returns where it stopped.
+const char* dodajCyfry(const char* p, const char* const granica, std::uint64_t& wartosc)
+{
+    for (; p != granica; ++p) {
+        const auto cyfra = static_cast<unsigned>(static_cast<unsigned char>(*p) - '0');
+        if (cyfra > 9) {
+            break;
+        }
+        wartosc = wartosc * 10 + cyfra;
+    }
+    return p;
+}
+
 // One item as far as it has been read.
 struct Element {
     std::array<char, pokazywane + 1> poczatek; // its first bytes, one more than are shown
@@ -36,10 +50,11 @@ struct Element {
     std::uint64_t wartosc = 0; // capped just above najwieksza
 
     // Takes the item's bytes from `p` on, up to the first whitespace or
-    // `koniec`, and returns where it stopped.
+    // `koniec`, into what it is, and returns where it stopped. The bytes
+    // themselves are counted and kept by zapamietaj, which the short good
+    // integers that make up most files never need.
     const char* wez(const char* p, const char* const koniec)
     {
-        const char* const od = p;
         if (dlugosc == 0 && (*p == '+' || *p == '-')) {
             ujemny = *p == '-';
             ++p;
@@ -51,15 +66,17 @@ struct Element {
                 ++p;
             }
         }
-        // An integer that ends in this block needs no more; any other item
-        // keeps its first bytes, for a message.
-        if (p == koniec || !liczba() || !wZakresie()) {
-            const std::size_t zapisane = std::min(dlugosc, poczatek.size());
-            const std::size_t ile = std::min(static_cast<std::size_t>(p - od), poczatek.size() - zapisane);
-            std::copy_n(od, ile, poczatek.data() + zapisane);
-        }
-        dlugosc += static_cast<std::size_t>(p - od);
         return p;
+    }
+
+    // Counts the bytes from `od` to `doKonca` into the item, and keeps as
+    // many of them as a message may show.
+    void zapamietaj(const char* od, const char* doKonca)
+    {
+        const std::size_t zapisane = std::min(dlugosc, poczatek.size());
+        const auto ile = static_cast<std::size_t>(doKonca - od);
+        std::copy_n(od, std::min(ile, poczatek.size() - zapisane), poczatek.data() + zapisane);
+        dlugosc += ile;
     }
 
     // Takes the run of digits from `p` on into the value, 18 at a time,
@@ -70,13 +87,7 @@ struct Element {
         const char* const od = p;
         for (const char* granica = p; p == granica && p != koniec;) {
             granica = koniec - p > 18 ? p + 18 : koniec;
-            for (; p != granica; ++p) {
-                const auto cyfra = static_cast<unsigned>(static_cast<unsigned char>(*p) - '0');
-                if (cyfra > 9) {
-                    break;
-                }
-                wartosc = wartosc * 10 + cyfra;
-            }
+            p = dodajCyfry(p, granica, wartosc);
             wartosc = std::min<std::uint64_t>(wartosc, std::uint64_t{najwieksza} + 1);
         }
         cyfry = cyfry || p != od;
@@ -88,6 +99,7 @@ struct Element {
 
     bool liczba() const { return dobry && cyfry; }
     bool wZakresie() const { return !ujemny && wartosc >= 1 && wartosc <= najwieksza; }
+    bool dobraLiczba() const { return liczba() && wZakresie(); }
 
     // The item as a message shows it: printable ASCII as itself, but for the
     // quote and the backslash; every other byte as \xHH.
@@ -142,15 +154,6 @@ std::runtime_error zlyElement(const std::string& nazwa, std::uint64_t wiersz, co
                                                 : " is not an integer"));
 }
 
-// The integer that a whole item stands for; a bad item throws.
-std::int32_t wartosc(const Element& element, const std::string& nazwa, std::uint64_t wiersz)
-{
-    if (!element.liczba() || !element.wZakresie()) {
-        throw zlyElement(nazwa, wiersz, element);
-    }
-    return static_cast<std::int32_t>(element.wartosc);
-}
-
 } // namespace
 
 std::vector<std::int32_t> wczytajLiczby(std::istream& plik, const std::string& nazwa)
@@ -175,17 +178,40 @@ std::vector<std::int32_t> wczytajLiczby(std::istream& plik, const std::string& n
     while (true) {
         const char* const koniec = blok.data() + wBloku;
         while (p != koniec) {
-            const auto c = static_cast<unsigned char>(*p);
-            if (bialy(c)) {
-                wiersz += c == '\n';
-                ++p;
-                continue;
+            // Between items: whitespace, or the start of one. Most items
+            // are integers of a few plain digits, well inside the block:
+            // such an item is taken here at once. Any other goes through
+            // Element, as does the rest of an item that the last block cut.
+            if (element.dlugosc == 0) {
+                const auto c = static_cast<unsigned char>(*p);
+                if (bialy(c)) {
+                    wiersz += c == '\n';
+                    ++p;
+                    continue;
+                }
+                std::uint64_t liczba = 0;
+                const char* const za = dodajCyfry(p, koniec - p > 10 ? p + 10 : koniec, liczba);
+                if (za != p && za != koniec && bialy(static_cast<unsigned char>(*za)) && liczba >= 1 &&
+                    liczba <= najwieksza) {
+                    liczby.push_back(static_cast<std::int32_t>(liczba));
+                    if (liczby.size() == iteracje) {
+                        return liczby;
+                    }
+                    p = za;
+                    continue;
+                }
             }
+            const char* const od = p;
             p = element.wez(p, koniec);
             if (p == koniec) {
+                element.zapamietaj(od, p);
                 break; // the item may go on in the next block
             }
-            liczby.push_back(wartosc(element, nazwa, wiersz));
+            if (!element.dobraLiczba()) {
+                element.zapamietaj(od, p);
+                throw zlyElement(nazwa, wiersz, element);
+            }
+            liczby.push_back(static_cast<std::int32_t>(element.wartosc));
             if (liczby.size() == iteracje) {
                 return liczby;
             }
@@ -201,7 +227,10 @@ std::vector<std::int32_t> wczytajLiczby(std::istream& plik, const std::string& n
         p = blok.data();
     }
     if (element.dlugosc > 0) {
-        liczby.push_back(wartosc(element, nazwa, wiersz));
+        if (!element.dobraLiczba()) {
+            throw zlyElement(nazwa, wiersz, element);
+        }
+        liczby.push_back(static_cast<std::int32_t>(element.wartosc));
     }
     return liczby;
 }

@@ -22,9 +22,9 @@ struct Montgomery {
     explicit Montgomery(std::uint32_t nieparzysta) : n(nieparzysta)
     {
         // Newton's iteration doubles the correct low bits of the inverse;
-        // n is its own inverse to 3 bits, so four steps give 48 >= 32.
-        std::uint32_t odwrotnosc = n;
-        for (int krok = 0; krok < 4; ++krok) {
+        // 3n xor 2 is right to 5 bits, so three steps give 40 >= 32.
+        std::uint32_t odwrotnosc = (3 * n) ^ 2;
+        for (int krok = 0; krok < 3; ++krok) {
             odwrotnosc *= 2 - n * odwrotnosc;
         }
         minusOdwrotnosc = -odwrotnosc;

@@ -85,6 +85,20 @@ TEST(WczytajLiczby, ReadsNoFurtherThanItNeeds)
     EXPECT_TRUE(tail.ends_with(rest));
 }
 
+// The file is read in blocks of 64 KiB: an item is the same wherever a
+// block boundary cuts it.
+TEST(WczytajLiczby, ReadsItemsAcrossBlockBoundaries)
+{
+    constexpr std::size_t blok = 1 << 16;
+    for (std::size_t przed = 0; przed <= 12; ++przed) {
+        const std::string odstep(blok - przed, '\n');
+        const std::string line = "liczby.txt:" + std::to_string(blok - przed + 1) + ": ";
+        EXPECT_EQ(read(odstep + "2147483647 +0007"), (Liczby{2147483647, 7})) << przed;
+        EXPECT_EQ(errorOf(odstep + "2147483648"), line + "\"2147483648\" is out of range 1 to 2147483647") << przed;
+        EXPECT_EQ(errorOf(odstep + "1234567x9 1"), line + "\"1234567x9\" is not an integer") << przed;
+    }
+}
+
 TEST(WczytajLiczby, SkipsAByteOrderMarkAtTheStartOnly)
 {
     const std::string mark = "\xef\xbb\xbf";
