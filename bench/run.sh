@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# Measures wesole against its performance targets and prints each figure
-# beside its bound:
-#   wall time     on W, the 2001 largest happy primes below 2^31, at most
-#                 1.5 times that of a minimal iostream program (g++ -O2);
-#   instructions  (callgrind) on W, at most 0.25 times those of coreutils
-#                 factor reading the same numbers;
-#   peak memory   on W, at most 1.1 times the minimal program's;
-# and, to show how the cost moves with the input, the same figures for the
-# 2001 smallest happy integers and for 2001 random integers, then time and
-# memory on huge files. Timings are medians, so a busy machine moves them
-# less, but they are still timings: this is read by people, not by CI.
+# Measures wesole and prints each figure beside the budget the project sets
+# for it (see bench/README.md for why these budgets):
+#
+#   the worst case against the floor: W, the 2001 largest happy primes
+#   below 2^31, against a file holding only 7, both run by wesole side by
+#   side: W at most 1.3 times the one-integer run's wall time; a
+#   statically linked empty C program shows what any process costs here;
+#
+#   instructions on W (callgrind): at most 2.4 M in all and 0.075 times
+#   those of coreutils factor on the same numbers; of them the prime test
+#   at most 1.4 M, the walks 0.35 M, reading 0.3 M (inclusive counts of
+#   pierwsze, czyWesola and wczytajLiczby);
+#
+#   then, for W, the 2001 smallest happy integers and 2001 random integers:
+#   wall time against a minimal iostream program, instructions against
+#   factor and peak memory against the minimal program; and time and
+#   memory on huge files.
+#
+# Timings are medians of samples that alternate the programs compared, so a
+# busy machine moves them less, but they are still timings: this is read
+# by people, not by CI.
 #
 #   bash bench/run.sh [SAMPLES]     (default 11 samples of 100 runs each)
 set -euo pipefail
@@ -35,6 +45,9 @@ g++ -O2 -std=c++20 bench/make_inputs.cpp -o "$work/make_inputs"
 printf '#include <iostream>\nint main() { std::cout << 1; }\n' > "$work/minimal.cpp"
 g++ -O2 "$work/minimal.cpp" -o "$work/minimal"
 minimal=$work/minimal
+printf 'int main(void) { return 0; }\n' > "$work/empty.c"
+gcc -O2 -static "$work/empty.c" -o "$work/empty"
+empty=$work/empty
 
 for input in worst cheap random; do
     mkdir "$work/$input"
@@ -43,6 +56,8 @@ for input in worst cheap random; do
     (cd "$work/$input" && "$wesole" > got)
     cmp -s "$work/$input/expected" "$work/$input/got" || { echo "wesole's output on $input is wrong" >&2; exit 1; }
 done
+mkdir "$work/one"
+printf '7\n' > "$work/one/liczby.txt"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -51,6 +66,24 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 wall_ms() {
     hyperfine -N -i --warmup 5 --runs "$1" --export-csv "$work/t.csv" "$2" > /dev/null 2>&1
     awk -F, 'NR == 2 { printf "%.4f\n", $4 * 1000 }' "$work/t.csv"
+}
+
+# compare A_DIR A_COMMAND B_DIR B_COMMAND: alternating samples of the two,
+# each run in its folder; sets a_ms and b_ms to their medians and ratio to
+# the median of the samples' ratios.
+compare() {
+    : > "$work/a" ; : > "$work/b" ; : > "$work/r"
+    local a b
+    for ((s = 0; s < samples; s++)); do
+        a=$(cd "$1" && wall_ms 100 "$2")
+        b=$(cd "$3" && wall_ms 100 "$4")
+        echo "$a" >> "$work/a"
+        echo "$b" >> "$work/b"
+        awk -v a="$a" -v b="$b" 'BEGIN { print a / b }' >> "$work/r"
+    done
+    a_ms=$(printf '%.3f' "$(median < "$work/a")")
+    b_ms=$(printf '%.3f' "$(median < "$work/b")")
+    ratio=$(printf '%.2f' "$(median < "$work/r")")
 }
 
 # fill BYTES CHAR: BYTES times CHAR.
@@ -69,43 +102,54 @@ peak_kb() {
     done | median
 }
 
-verdict() { awk -v r="$1" -v b="$2" 'BEGIN { print (r <= b) ? "met" : "MISSED" }'; }
+verdict() { awk -v r="$1" -v b="$2" 'BEGIN { print (r <= b) ? "within" : "OVER" }'; }
+budget() { printf '  %-34s %12s   budget %9s   %s\n' "$1" "$2" "$3" "$(verdict "$2" "$3")"; }
 
 echo "wesole $(git rev-parse --short HEAD 2>/dev/null || echo '?') on $(nproc) cores, $(date -u +%F)"
 echo
+echo "the worst case against the floor (median wall time of $samples samples of 100 runs)"
+compare "$work/worst" "$wesole" "$work/one" "$wesole"
+w_ms=$a_ms one_ms=$b_ms w_ratio=$ratio
+compare "$work/one" "$empty" "$work/one" "$wesole"
+printf '  W %s ms, one integer %s ms, a static empty C program %s ms (%s of one integer)\n' \
+    "$w_ms" "$one_ms" "$a_ms" "$ratio"
+budget "W / one integer, wall" "$w_ratio" 1.3
+
+echo
+echo "instructions on W (callgrind)"
+cd "$work/worst"
+valgrind --tool=callgrind --callgrind-out-file="$work/w.cg" "$wesole" > /dev/null 2> "$work/w.err"
+w_insn=$(awk '/Collected/ { print $NF }' "$work/w.err")
+factor_insn=$(instructions factor < liczby.txt)
+# part NAME: callgrind's inclusive count for the function NAME.
+part() {
+    callgrind_annotate --inclusive=yes "$work/w.cg" 2> /dev/null |
+        awk -v f="$1(" 'index($0, f) { gsub(",", "", $1); print $1; exit }'
+}
+budget "in all" "$w_insn" 2400000
+budget "in all / factor's $factor_insn" "$(awk -v a="$w_insn" -v b="$factor_insn" 'BEGIN { printf "%.3f", a / b }')" 0.075
+budget "prime test (pierwsze)" "$(part pierwsze)" 1400000
+budget "walks (czyWesola)" "$(part czyWesola)" 350000
+budget "reading (wczytajLiczby)" "$(part wczytajLiczby)" 300000
+instructions_one=$(cd "$work/one" && instructions "$wesole")
+printf '  %-34s %12s\n' "one integer, in all" "$instructions_one"
+
+echo
+echo "by input: wall time against a minimal iostream program, instructions"
+echo "against factor, peak memory against the minimal program"
 row() { printf '%-6s | %9s %10s %5s | %9s %9s %5s | %10s %11s %5s\n' "$@"; }
 row input "wesole ms" "minimal ms" ratio "wesole Ir" "factor Ir" ratio "wesole KiB" "minimal KiB" ratio
 for input in worst cheap random; do
     cd "$work/$input"
-    # Samples alternate the two programs; the ratio quoted is the median
-    # of the samples' ratios.
-    : > ratios
-    : > ours
-    : > theirs
-    for ((s = 0; s < samples; s++)); do
-        a=$(wall_ms 100 "$wesole")
-        b=$(wall_ms 100 "$minimal")
-        echo "$a" >> ours
-        echo "$b" >> theirs
-        awk -v a="$a" -v b="$b" 'BEGIN { print a / b }' >> ratios
-    done
-    wall_ratio=$(printf '%.2f' "$(median < ratios)")
+    compare "$work/$input" "$wesole" "$work/$input" "$minimal"
     ours_i=$(instructions "$wesole")
     factor_i=$(instructions factor < liczby.txt)
     insn_ratio=$(awk -v a="$ours_i" -v b="$factor_i" 'BEGIN { printf "%.3f", a / b }')
     ours_m=$(peak_kb "$wesole")
     theirs_m=$(peak_kb "$minimal")
     mem_ratio=$(awk -v a="$ours_m" -v b="$theirs_m" 'BEGIN { printf "%.2f", a / b }')
-    row "$input" "$(printf '%.2f' "$(median < ours)")" "$(printf '%.2f' "$(median < theirs)")" \
-        "$wall_ratio" "$ours_i" "$factor_i" "$insn_ratio" "$ours_m" "$theirs_m" "$mem_ratio"
-    if [ "$input" = worst ]; then
-        worst_line="targets on worst: wall $wall_ratio <= 1.5 $(verdict "$wall_ratio" 1.5);"
-        worst_line+=" instructions $insn_ratio <= 0.25 $(verdict "$insn_ratio" 0.25);"
-        worst_line+=" peak memory $mem_ratio <= 1.1 $(verdict "$mem_ratio" 1.1)"
-    fi
+    row "$input" "$a_ms" "$b_ms" "$ratio" "$ours_i" "$factor_i" "$insn_ratio" "$ours_m" "$theirs_m" "$mem_ratio"
 done
-echo
-echo "$worst_line"
 echo "(the output on every input above equals the plain reference's)"
 
 echo
