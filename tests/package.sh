@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a finished build folder and checks what it
+# holds and what it says about itself.
+#
+#   package.sh BUILD_DIR VERSION
+#
+# Exit status 0: passed; 1: failed; 77: skipped (not a Debian system).
+set -euo pipefail
+
+build=$(realpath "$1")
+version=$2
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+for tool in dpkg-deb dpkg-shlibdeps; do
+    command -v "$tool" > /dev/null || { echo "SKIP: $tool is missing (dpkg-dev)"; exit 77; }
+done
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" 2>&1 ||
+    fail "cpack: $(cat "$out/cpack.log")"
+deb=$out/wesole_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no $(basename "$deb"); cpack wrote: $(ls "$out")"
+
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort)
+want=$(printf '%s\n' ./usr/bin/wesole ./usr/share/doc/wesole/copyright ./usr/share/man/man1/wesole.1.gz)
+[ "$files" = "$want" ] || fail "the package holds: $files"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = wesole ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Section)" = math ] || fail "Section: $(field Section)"
+[[ "$(field Maintainer)" =~ ^.+\ \<.+@.+\>$ ]] || fail "Maintainer: $(field Maintainer)"
+[[ "$(field Depends)" == *libc6* ]] || fail "Depends, from dpkg-shlibdeps: $(field Depends)"
+[ -n "$(field Description)" ] || fail "no Description"
+
+# The page inside is the installed program's page.
+dpkg-deb -x "$deb" "$out/root"
+zcat "$out/root/usr/share/man/man1/wesole.1.gz" | grep -q "^\.TH WESOLE 1 .*wesole $version" ||
+    fail "the manual page does not name version $version"
+echo "PASS: $(basename "$deb"): $(echo "$files" | wc -l) files; Depends: $(field Depends)"
