@@ -13,10 +13,17 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 std::fstream kilof;
 
@@ -38,9 +45,22 @@ void wypisz(const std::string& tekst)
 int main()
 {
     try {
-        kilof.open(plikLiczb, std::ios::in);
+#ifdef _WIN32
+        // The trace leaves as it stands, with nothing translated.
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
+        // The file is read as bytes on every system: a Windows text stream
+        // would end it at the first byte 0x1A.
+        kilof.open(plikLiczb, std::ios::in | std::ios::binary);
         if (!kilof.is_open()) {
-            throw std::runtime_error(plikLiczb + ": " + std::strerror(errno));
+            // Windows will not open a directory as a file, and says only
+            // that access is denied.
+            int powod = errno;
+            std::error_code blad;
+            if (std::filesystem::is_directory(plikLiczb, blad)) {
+                powod = EISDIR;
+            }
+            throw std::runtime_error(plikLiczb + ": " + std::strerror(powod));
         }
         // All the input is read and checked before anything is written, so
         // bad input never leaves half a trace behind.
@@ -67,7 +87,8 @@ int main()
             std::array<std::int32_t, 4> czworka{}; // 0 pads the last four, and is no prime
             std::copy_n(wesole.begin() + static_cast<std::ptrdiff_t>(k), std::min<std::size_t>(4, wesole.size() - k),
                         czworka.begin());
-            pdpnktD += static_cast<std::int32_t>(std::ranges::count(pierwsze(czworka), true));
+            const std::array<bool, 4> pierwszaCzworka = pierwsze(czworka);
+            pdpnktD += static_cast<std::int32_t>(std::count(pierwszaCzworka.begin(), pierwszaCzworka.end(), true));
         }
         wyjscie += std::to_string(pdpnktB) + '\t' + std::to_string(pdpnktD);
         wypisz(wyjscie);
