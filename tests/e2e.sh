@@ -4,7 +4,9 @@
 # standard error and its exit status.
 #
 #   e2e.sh --list                    the names of the cases, one a line
-#   e2e.sh WESOLE SOURCE_DIR CASE    runs one case
+#   e2e.sh WESOLE SOURCE_DIR CASE [EMULATOR...]
+#                                    runs one case, through the emulator if
+#                                    one is given (Wine, for wesole.exe)
 #
 # A case is the function case_NAME below; the test suite takes its list
 # from --list, so a case written here is a case that runs.
@@ -19,6 +21,12 @@ fail() {
 skip() {
     echo "SKIP: $*"
     exit 77
+}
+
+# not_on_windows WHAT: skips the case when wesole is the Windows build,
+# which has no WHAT.
+not_on_windows() {
+    [ "$windows" = no ] || skip "Windows has no $1"
 }
 
 # repeat TEXT N: TEXT N times over.
@@ -56,17 +64,21 @@ expect() {
     printf '%s' "$want_stdout" > want.out
     printf '%s' "$want_stderr" > want.err
     case $how in
-        file) "$wesole" "$@" > got.out 2> got.err || status=$? ;;
-        full) "$wesole" "$@" > /dev/full 2> got.err || status=$?; : > got.out ;;
-        closed) "$wesole" "$@" >&- 2> got.err || status=$?; : > got.out ;;
+        file) "${run[@]}" "$@" > got.out 2> got.err || status=$? ;;
+        full) "${run[@]}" "$@" > /dev/full 2> got.err || status=$?; : > got.out ;;
+        closed) "${run[@]}" "$@" >&- 2> got.err || status=$?; : > got.out ;;
         bounded)
             local before
             before=$(read_bytes)
-            /usr/bin/time -f %M -o peak "$wesole" "$@" > got.out 2> got.err || status=$?
+            /usr/bin/time -f %M -o peak "${run[@]}" "$@" > got.out 2> got.err || status=$?
             read_by_wesole=$(($(read_bytes) - before))
             peak=$(tail -n 1 peak)
             ;;
     esac
+    # Windows ends a console line with CR LF.
+    if [ "$windows" = yes ]; then
+        sed -i 's/\r$//' got.err
+    fi
     cmp -s want.out got.out || fail "standard output differs: $(cmp want.out got.out 2>&1 || true)"
     cmp -s want.err got.err || fail "standard error is '$(cat got.err)', not '$(cat want.err)'"
     [ "$status" = "$want_status" ] || fail "exit status $status, not $want_status"
@@ -76,6 +88,7 @@ expect() {
 # of wesole as the user nobody, in a folder that nobody may enter.
 run_as_nobody_when_root() {
     [ "$(id -u)" = 0 ] || return 0
+    not_on_windows "other users to run as"
     command -v setpriv > /dev/null || skip "running as root, and setpriv is missing"
     id nobody > /dev/null 2>&1 || skip "running as root, and there is no user nobody"
     chmod 755 "$work"
@@ -83,7 +96,7 @@ run_as_nobody_when_root() {
     printf '#!/bin/sh\nexec setpriv --reuid=nobody --regid=%s --clear-groups ./wesole "$@"\n' \
         "$(id -g nobody)" > as_nobody
     chmod 755 as_nobody
-    wesole=./as_nobody
+    run=(./as_nobody)
 }
 
 trace_174=$'1\t.....1\t4\t'
@@ -106,6 +119,12 @@ bounded_setup() {
 }
 
 check_peak() {
+    if [ "$windows" = yes ]; then
+        # What the Windows build itself uses is hidden in Wine's memory,
+        # which swings by more than the margin.
+        echo "peak memory not compared: Wine's own use swings by more than 4 MiB"
+        return
+    fi
     echo "peak memory: $peak KiB (on a plain file: $plain_peak KiB)"
     [ "$peak" -le "$allowed_peak" ] || fail "peak memory $peak KiB, more than $allowed_peak KiB"
 }
@@ -154,7 +173,7 @@ case_arguments_ignored() {
 
 case_writes_no_files() {
     printf '1 7 4' > liczby.txt
-    "$wesole" > /dev/null 2>&1
+    "${run[@]}" > /dev/null 2>&1 || true
     [ "$(ls -A)" = liczby.txt ] || fail "the folder now holds: $(ls -A | tr '\n' ' ')"
 }
 
@@ -177,6 +196,7 @@ case_directory() {
 
 case_input_output_error() {
     # Reading a process's own memory from offset 0 fails with EIO.
+    not_on_windows "/proc/self/mem"
     [ -e /proc/self/mem ] || skip "this system has no /proc/self/mem"
     ln -s /proc/self/mem liczby.txt
     expect 1 "" $'wesole: liczby.txt: Input/output error\n'
@@ -199,6 +219,13 @@ case_read_only() {
 case_not_an_integer() {
     printf '1 2\r\n3\n\n 12abc 5\n' > liczby.txt
     expect 1 "" $'wesole: liczby.txt:4: "12abc" is not an integer\n'
+}
+
+case_end_of_file_byte() {
+    # Byte 0x1A, which a Windows text stream takes for the end of the file,
+    # is a byte like any other, on every system.
+    printf '7 13\x1a 10 x' > liczby.txt
+    expect 1 "" $'wesole: liczby.txt:1: "13\\x1a" is not an integer\n'
 }
 
 case_out_of_range() {
@@ -236,6 +263,7 @@ case_stdout_closed() {
 case_huge_sparse_file() {
     # 1 GiB, of which only the first 2001 lines are read; the rest is NUL
     # bytes, which would be an error if they were.
+    not_on_windows "count of the bytes it reads apart from Wine's own (/proc/PID/io)"
     bounded_setup
     repeat $'7\n' 2001 > liczby.txt
     truncate -s 1G liczby.txt
@@ -269,6 +297,7 @@ case_huge_whitespace() {
 case_valgrind() {
     # memcheck on the example and on hostile files. Their own exit status
     # is 0 or 1; memcheck's finding anything makes it 99.
+    not_on_windows "valgrind"
     command -v valgrind > /dev/null || skip "valgrind is not installed"
     memcheck() {
         local status=0
@@ -295,6 +324,9 @@ fi
 wesole=$(realpath "$1")
 source_dir=$(realpath "$2")
 case_name=$3
+run=("${@:4}" "$wesole")
+windows=no
+if [[ $wesole == *.exe ]]; then windows=yes; fi
 declare -F "case_$case_name" > /dev/null || fail "no case named $case_name"
 
 work=$(mktemp -d)
