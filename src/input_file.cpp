@@ -49,10 +49,10 @@ struct Element {
     bool cyfry = false;
     std::uint64_t wartosc = 0; // capped just above najwieksza
 
-    // Takes the item's bytes from `p` on, up to the first whitespace or
-    // `koniec`, into what it is, and returns where it stopped. The bytes
-    // themselves are counted and kept by zapamietaj, which the short good
-    // integers that make up most files never need.
+    // Reads the item's bytes from `p` on, up to the first whitespace or
+    // `koniec`, for its sign, its value and whether it is an integer, and
+    // returns where it stopped. The bytes themselves are counted and kept
+    // by zapamietaj, which a whole integer inside one block never needs.
     const char* wez(const char* p, const char* const koniec)
     {
         if (dlugosc == 0 && (*p == '+' || *p == '-')) {

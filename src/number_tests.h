@@ -21,5 +21,6 @@ bool czyWesola(std::int32_t a, std::string& slad);
 bool pierwsza(std::int32_t a);
 
 // Whether each of four integers is prime: pierwsza of each, but the four
-// side by side, which a processor runs in about the time of one.
+// side by side, which a processor runs nearly twice as fast as one after
+// another.
 std::array<bool, 4> pierwsze(const std::array<std::int32_t, 4>& a);
