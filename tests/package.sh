@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build folder and checks what it
-# holds and what it says about itself.
+# holds and what it says about itself. Needs dpkg-dev, and the file utility
+# with which CPack finds the programs whose libraries it lists.
 #
-#   package.sh BUILD_DIR VERSION
+#   package.sh BUILD_DIR
 #
-# Exit status 0: passed; 1: failed; 77: skipped (not a Debian system).
+# Exit status 0: passed; 1: failed.
 set -euo pipefail
 
 build=$(realpath "$1")
-version=$2
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-for tool in dpkg-deb dpkg-shlibdeps; do
-    command -v "$tool" > /dev/null || { echo "SKIP: $tool is missing (dpkg-dev)"; exit 77; }
+for tool in dpkg-deb dpkg-shlibdeps file; do
+    command -v "$tool" > /dev/null || fail "$tool is missing: apt-get install dpkg-dev file"
 done
 
 out=$(mktemp -d)
