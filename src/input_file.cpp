@@ -79,14 +79,14 @@ struct Element {
         dlugosc += ile;
     }
 
-    // Takes the run of digits from `p` on into the value, 18 at a time,
-    // which cannot overflow it before it is capped, and returns where the
-    // run ends.
+    // Takes the run of digits from `p` on into the value, and returns where
+    // the run ends. The value is capped after every 9 digits: from the cap,
+    // 2^31, 9 more digits stay below 2^64, where 10 or more might wrap.
     const char* wezCyfry(const char* p, const char* const koniec)
     {
         const char* const od = p;
         for (const char* granica = p; p == granica && p != koniec;) {
-            granica = koniec - p > 18 ? p + 18 : koniec;
+            granica = koniec - p > 9 ? p + 9 : koniec;
             p = dodajCyfry(p, granica, wartosc);
             wartosc = std::min<std::uint64_t>(wartosc, std::uint64_t{najwieksza} + 1);
         }

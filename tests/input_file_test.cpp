@@ -166,6 +166,8 @@ TEST(WczytajLiczby, NamesTheFirstBadItem)
         {"2147483648", "liczby.txt:1: \"2147483648" + outOfRange},
         {"99999999999999999999", "liczby.txt:1: \"99999999999999999999" + outOfRange},
         {"18446744073709551623", "liczby.txt:1: \"18446744073709551623" + outOfRange}, // 2^64 + 7
+        // 2^64 + 165897601 after leading zeros, which once wrapped into range
+        {repeat("0", 45) + "18446744073875449217", "liczby.txt:1: \"" + repeat("0", 40) + "..." + outOfRange},
         // the line is 1 more than the line feeds before the item
         {"1 2\n3\r\n\n 4 x 5", "liczby.txt:4: \"x" + notInteger},
         {"\n\n\n0", "liczby.txt:4: \"0" + outOfRange},
