@@ -1,7 +1,8 @@
-// libFuzzer target for the input reader. For every input the reader must
-// either name exactly one bad item, in one of its two message forms, or
-// return at most 2001 integers from 1 to 2147483647; and its answer must be
-// the one that a plain re-reading of the text, below, gives.
+// libFuzzer target for the input reader. For every input, and in blocks of
+// every size, the reader must either name exactly one bad item, in one of
+// its two message forms, or return at most 2001 integers from 1 to
+// 2147483647; and its answer must be the one that a plain re-reading of the
+// text, below, gives.
 #include "input_file.h"
 
 #include <cstdint>
@@ -127,18 +128,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const Reading want = plainReading(text);
-    std::istringstream plik(text);
-    try {
-        const std::vector<std::int32_t> liczby = wczytajLiczby(plik, "liczby.txt");
-        require(want.message.empty(), "a bad item is reported");
-        require(liczby.size() <= 2001, "at most 2001 integers are read");
-        for (const std::int32_t a : liczby) {
-            require(a >= 1, "every integer is at least 1");
+    // Inputs are short, so small blocks stand in for the file's 64 KiB
+    // ones: an item is the same wherever a block boundary cuts it.
+    for (const std::size_t blok : {std::size_t{3}, std::size_t{4}, std::size_t{7}, std::size_t{16}, rozmiarBloku}) {
+        std::istringstream plik(text);
+        try {
+            const std::vector<std::int32_t> liczby = wczytajLiczby(plik, "liczby.txt", blok);
+            require(want.message.empty(), "a bad item is reported");
+            require(liczby.size() <= 2001, "at most 2001 integers are read");
+            for (const std::int32_t a : liczby) {
+                require(a >= 1, "every integer is at least 1");
+            }
+            require(liczby == want.liczby, "the integers are those of the text");
+        } catch (const std::runtime_error& blad) {
+            checkMessageForm(blad.what());
+            require(blad.what() == want.message, "the message names the first bad item");
         }
-        require(liczby == want.liczby, "the integers are those of the text");
-    } catch (const std::runtime_error& blad) {
-        checkMessageForm(blad.what());
-        require(blad.what() == want.message, "the message names the first bad item");
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <ios>
@@ -156,8 +157,9 @@ std::runtime_error zlyElement(const std::string& nazwa, std::uint64_t wiersz, co
 
 } // namespace
 
-std::vector<std::int32_t> wczytajLiczby(std::istream& plik, const std::string& nazwa)
+std::vector<std::int32_t> wczytajLiczby(std::istream& plik, const std::string& nazwa, std::size_t rozmiar)
 {
+    assert(rozmiar >= 3 && rozmiar <= rozmiarBloku);
     std::streambuf& bufor = *plik.rdbuf();
     std::vector<std::int32_t> liczby;
     liczby.reserve(iteracje);
@@ -166,7 +168,8 @@ std::vector<std::int32_t> wczytajLiczby(std::istream& plik, const std::string& n
 
     // The file is read a block at a time, and no further than the block
     // that holds the end of the last integer taken.
-    std::array<char, 1 << 16> blok;
+    std::array<char, rozmiarBloku> pamiec;
+    const std::span<char> blok = std::span(pamiec).first(rozmiar);
     std::size_t wBloku = wczytajBlok(bufor, blok, nazwa);
     const char* p = blok.data();
     // The UTF-8 byte-order mark that some editors put at the start of a
