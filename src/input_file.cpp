@@ -41,6 +41,21 @@ const char* dodajCyfry(const char* p, const char* const granica, std::uint64_t& 
     return p;
 }
 
+bool wartoscWZakresie(std::uint64_t wartosc)
+{
+    return wartosc >= 1 && wartosc <= najwieksza;
+}
+
+// An item at `p` of one to ten plain digits followed by whitespace, all
+// before `koniec`, with a value in range: puts the value in `liczba` and
+// returns where the item ends. For any other item, nullptr.
+const char* krotkaLiczba(const char* p, const char* const koniec, std::uint64_t& liczba)
+{
+    const char* const za = dodajCyfry(p, koniec - p > 10 ? p + 10 : koniec, liczba);
+    const bool cala = za != p && za != koniec && bialy(static_cast<unsigned char>(*za));
+    return cala && wartoscWZakresie(liczba) ? za : nullptr;
+}
+
 // One item as far as it has been read.
 struct Element {
     std::array<char, pokazywane + 1> poczatek; // its first bytes, one more than are shown
@@ -99,7 +114,7 @@ struct Element {
     bool przeczytanyDosc() const { return !dobry && dlugosc >= poczatek.size(); }
 
     bool liczba() const { return dobry && cyfry; }
-    bool wZakresie() const { return !ujemny && wartosc >= 1 && wartosc <= najwieksza; }
+    bool wZakresie() const { return !ujemny && wartoscWZakresie(wartosc); }
     bool dobraLiczba() const { return liczba() && wZakresie(); }
 
     // The item as a message shows it: printable ASCII as itself, but for the
@@ -182,9 +197,11 @@ std::vector<std::int32_t> wczytajLiczby(std::istream& plik, const std::string& n
         const char* const koniec = blok.data() + wBloku;
         while (p != koniec) {
             // Between items: whitespace, or the start of one. Most items
-            // are integers of a few plain digits, well inside the block:
-            // such an item is taken here at once. Any other goes through
+            // are integers of a few plain digits, well inside the block,
+            // and krotkaLiczba takes them at once. Any other goes through
             // Element, as does the rest of an item that the last block cut.
+            std::uint64_t liczba = 0;
+            const char* za = nullptr;
             if (element.dlugosc == 0) {
                 const auto c = static_cast<unsigned char>(*p);
                 if (bialy(c)) {
@@ -192,33 +209,27 @@ std::vector<std::int32_t> wczytajLiczby(std::istream& plik, const std::string& n
                     ++p;
                     continue;
                 }
-                std::uint64_t liczba = 0;
-                const char* const za = dodajCyfry(p, koniec - p > 10 ? p + 10 : koniec, liczba);
-                if (za != p && za != koniec && bialy(static_cast<unsigned char>(*za)) && liczba >= 1 &&
-                    liczba <= najwieksza) {
-                    liczby.push_back(static_cast<std::int32_t>(liczba));
-                    if (liczby.size() == iteracje) {
-                        return liczby;
-                    }
-                    p = za;
-                    continue;
+                za = krotkaLiczba(p, koniec, liczba);
+            }
+            if (za == nullptr) {
+                const char* const od = p;
+                za = element.wez(p, koniec);
+                if (za == koniec) {
+                    element.zapamietaj(od, za);
+                    break; // the item may go on in the next block
                 }
+                if (!element.dobraLiczba()) {
+                    element.zapamietaj(od, za);
+                    throw zlyElement(nazwa, wiersz, element);
+                }
+                liczba = element.wartosc;
+                element = Element{};
             }
-            const char* const od = p;
-            p = element.wez(p, koniec);
-            if (p == koniec) {
-                element.zapamietaj(od, p);
-                break; // the item may go on in the next block
-            }
-            if (!element.dobraLiczba()) {
-                element.zapamietaj(od, p);
-                throw zlyElement(nazwa, wiersz, element);
-            }
-            liczby.push_back(static_cast<std::int32_t>(element.wartosc));
+            liczby.push_back(static_cast<std::int32_t>(liczba));
             if (liczby.size() == iteracje) {
                 return liczby;
             }
-            element = Element{};
+            p = za;
         }
         if (element.przeczytanyDosc()) {
             throw zlyElement(nazwa, wiersz, element);
