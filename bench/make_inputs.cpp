@@ -8,6 +8,8 @@
 //                         large and happy-prime values
 //   make_inputs expected  what wesole should write for the integers on
 //                         standard input, which must be a valid liczby.txt
+//   make_inputs listing   what wesole --list should write for them, when
+//                         they stand one a line
 //
 // The random files come from std::mt19937, whose output the C++ standard
 // fixes, with fixed seeds, so they are the same on every machine.
@@ -99,6 +101,17 @@ void writeExpected()
     std::cout << trace << happy << '\t' << happyPrimes;
 }
 
+void writeListing()
+{
+    std::cout << "line\tinteger\tsteps\thappy\tprime\n";
+    std::int64_t a = 0;
+    for (int k = 0; k < kCount && std::cin >> a; ++k) {
+        const ReferenceWalk walk = referenceWalk(a);
+        std::cout << k + 1 << '\t' << a << '\t' << walk.steps << '\t' << (walk.end == 1 ? "yes" : "no") << '\t'
+                  << (referencePrime(a) ? "yes" : "no") << '\n';
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -114,8 +127,10 @@ int main(int argc, char** argv)
         writeExample();
     } else if (what == "expected") {
         writeExpected();
+    } else if (what == "listing") {
+        writeListing();
     } else {
-        std::cerr << "usage: make_inputs worst|cheap|random|example|expected\n";
+        std::cerr << "usage: make_inputs worst|cheap|random|example|expected|listing\n";
         return 2;
     }
     return std::cout.flush() ? 0 : 1;

@@ -1,14 +1,15 @@
-// libFuzzer target for the input reader. For every input, and in blocks of
-// every size, the reader must either name exactly one bad item, in one of
+// libFuzzer target for the input reader. For every input, read in pieces
+// of every size, the reader must either name exactly one bad item, in one of
 // its two message forms, or return at most 2001 integers from 1 to
 // 2147483647; and its answer must be the one that a plain re-reading of the
 // text, below, gives.
 #include "input_file.h"
+#include "text_source.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -128,12 +129,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const Reading want = plainReading(text);
-    // Inputs are short, so small blocks stand in for the file's 64 KiB
-    // ones: an item is the same wherever a block boundary cuts it.
-    for (const std::size_t blok : {std::size_t{3}, std::size_t{4}, std::size_t{7}, std::size_t{16}, rozmiarBloku}) {
-        std::istringstream plik(text);
+    // Inputs are short, so small pieces stand in for the 64 KiB blocks of
+    // a file: an item is the same wherever a read cuts it.
+    for (const std::size_t piece : pieceSizes) {
+        TextSource source{text, piece};
         try {
-            const std::vector<std::int32_t> liczby = wczytajLiczby(plik, "liczby.txt", blok);
+            const std::vector<std::int32_t> liczby = wczytajLiczby(std::ref(source), "liczby.txt").liczby;
             require(want.message.empty(), "a bad item is reported");
             require(liczby.size() <= 2001, "at most 2001 integers are read");
             for (const std::int32_t a : liczby) {

@@ -1,23 +1,37 @@
-// Reading the integers that the batch classifies out of its input file.
+// Reading the integers that the batch classifies out of its input.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <istream>
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // How many integers one run classifies.
 inline constexpr std::size_t iteracje = 2001;
 
-// How many bytes the reader takes from the file at a time.
+// The most bytes the reader asks its source for at a time.
 inline constexpr std::size_t rozmiarBloku = std::size_t{1} << 16;
 
-// Reads the first `iteracje` integers of `plik`, or all of them when there
-// are fewer. The file is read in blocks of `blok` bytes, and no further than
-// the block that holds the last integer taken, so a long tail is never
-// read. The answer is the same for every `blok` from 3 (room for a
-// byte-order mark) to rozmiarBloku; the small ones are for tests.
+// Where the reader takes its bytes from: puts at the start of the span as
+// many bytes as it has at hand, at least one unless the input has ended,
+// and says how many; 0 means the end of the input. A failed read throws
+// std::system_error with the system's error code.
+using Zrodlo = std::function<std::size_t(std::span<char>)>;
+
+// The integers read, and for each the line it stood on.
+struct Wczytane {
+    std::vector<std::int32_t> liczby;
+    std::vector<std::uint64_t> wiersze;
+};
+
+// Reads the first `iteracje` integers from `zrodlo`, or all of them when
+// there are fewer. No read starts past the last byte of the last integer
+// taken: the reader stops once it has the 2001st and has seen that it ends,
+// so a long tail is never read, and a pipe gives its answer as soon as the
+// 2001st integer and the byte after it have come.
 //
 // Items are maximal runs of bytes other than space, \t, \n, \v, \f and \r.
 // Each must be an optional "+" or "-" and one or more digits 0 to 9, with a
@@ -25,7 +39,12 @@ inline constexpr std::size_t rozmiarBloku = std::size_t{1} << 16;
 // mark at the very start is skipped. The first item that is not an integer
 // throws std::runtime_error with a message such as
 //   liczby.txt:3: "12abc" is not an integer
-// where `nazwa` is the file's name and 3 its line; a failed read throws
+// where `nazwa` is the input's name as messages show it and 3 the line,
+// 1 more than the line feeds before the item; a failed read throws
 // "liczby.txt: " and the system's reason.
-std::vector<std::int32_t> wczytajLiczby(std::istream& plik, const std::string& nazwa,
-                                       std::size_t blok = rozmiarBloku);
+Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& nazwa);
+
+// `bajty` as a message shows them: printable ASCII as itself, and every
+// other byte, or one of `teZKodem`, as \xHH, so that no byte of a file or
+// its name can break a message's line or drive the terminal.
+std::string pokazBajty(std::string_view bajty, std::string_view teZKodem = {});

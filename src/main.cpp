@@ -1,20 +1,21 @@
-// wesole: reads the first 2001 integers of liczby.txt in the current folder,
+// wesole: reads the first 2001 integers of a file (liczby.txt in the
+// current folder, another file the command line names, or standard input),
 // tells for each whether it is happy and for each happy one whether it is
 // prime, and writes the trace of every happy-number test and then the two
-// counts.
+// counts, or a table of every answer.
+#include "command_line.h"
 #include "input_file.h"
+#include "input_source.h"
+#include "messages.h"
 #include "number_tests.h"
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <filesystem>
-#include <fstream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -25,11 +26,9 @@
 #include <io.h>
 #endif
 
-std::fstream kilof;
+Wejscie kilof;
 
 namespace {
-
-const std::string plikLiczb = "liczby.txt";
 
 // Writes all of `tekst` to standard output and makes sure it got there.
 void wypisz(const std::string& tekst)
@@ -40,61 +39,97 @@ void wypisz(const std::string& tekst)
     }
 }
 
+// The trace of every integer's walk, then the count of happy integers, a
+// tab and the count of happy primes.
+std::string slad(const std::vector<std::int32_t>& liczby)
+{
+    std::string wyjscie;
+    std::int32_t pdpnktB = 0; // happy integers
+    std::vector<std::int32_t> wesole;
+    for (const std::int32_t kursStatku : liczby) {
+        if (czyWesola(kursStatku, wyjscie)) {
+            ++pdpnktB;
+            wesole.push_back(kursStatku);
+        }
+    }
+    const std::size_t pdpnktD = ilePierwszych(wesole); // happy primes
+    return wyjscie + std::to_string(pdpnktB) + '\t' + std::to_string(pdpnktD);
+}
+
+// A header row, then a row for each integer: the line it stood on, its
+// value, its digit-square steps, whether it is happy and whether it is
+// prime; tab-separated, each row ending in a line feed.
+std::string tabela(const Wczytane& wczytane)
+{
+    std::string wyjscie = "line\tinteger\tsteps\thappy\tprime\n";
+    const std::vector<bool> pierwsze = ktorePierwsze(wczytane.liczby);
+    const auto takNie = [](bool odpowiedz) { return odpowiedz ? "yes" : "no"; };
+    std::string spacer;
+    for (std::size_t i = 0; i < wczytane.liczby.size(); ++i) {
+        spacer.clear();
+        const bool wesola = czyWesola(wczytane.liczby[i], spacer);
+        const std::size_t kroki = spacer.size() - 2; // a dot for each, then the end value and a tab
+        wyjscie += std::to_string(wczytane.wiersze[i]) + '\t' + std::to_string(wczytane.liczby[i]) + '\t' +
+                   std::to_string(kroki) + '\t' + takNie(wesola) + '\t' + takNie(pierwsze[i]) + '\n';
+    }
+    return wyjscie;
+}
+
+// Opens the input the command line names and reads its integers, saying
+// so when there are fewer than a run takes.
+Wczytane wczytaj(const std::string& plik)
+{
+    const bool standardowe = plik == "-";
+    const std::string nazwa = standardowe ? "standard input" : pokazBajty(plik);
+    try {
+        if (standardowe) {
+            kilof.otworzStandardowe();
+        } else {
+            kilof.otworz(plik);
+        }
+    } catch (const std::system_error& blad) {
+        throw std::runtime_error(nazwa + ": " + std::strerror(blad.code().value()));
+    }
+    // All the input is read and checked before anything is written, so
+    // bad input never leaves half an output behind.
+    Wczytane wczytane = wczytajLiczby([](std::span<char> dokad) { return kilof.czytaj(dokad); }, nazwa);
+    if (wczytane.liczby.size() < iteracje) {
+        zglos(sformatuj("%s: warning: only %zu of %zu integers found", nazwa.c_str(), wczytane.liczby.size(),
+                        iteracje));
+    }
+    return wczytane;
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    try {
 #ifdef _WIN32
-        // The trace leaves as it stands, with nothing translated.
-        _setmode(_fileno(stdout), _O_BINARY);
+    // The output leaves as it stands, with nothing translated.
+    _setmode(_fileno(stdout), _O_BINARY);
 #endif
-        // The file is read as bytes on every system: a Windows text stream
-        // would end it at the first byte 0x1A.
-        kilof.open(plikLiczb, std::ios::in | std::ios::binary);
-        if (!kilof.is_open()) {
-            // Windows will not open a directory as a file, and says only
-            // that access is denied.
-            int powod = errno;
-            std::error_code blad;
-            if (std::filesystem::is_directory(plikLiczb, blad)) {
-                powod = EISDIR;
-            }
-            throw std::runtime_error(plikLiczb + ": " + std::strerror(powod));
+    try {
+        const std::span<const char* const> argumenty(argv + (argc > 0), argc > 0 ? std::size_t(argc) - 1 : 0);
+        const Polecenie polecenie = rozbierz(argumenty);
+        switch (polecenie.co) {
+        case Polecenie::Co::pomoc:
+            wypisz(pomoc());
+            return 0;
+        case Polecenie::Co::wersja:
+            wypisz(wersja());
+            return 0;
+        case Polecenie::Co::klasyfikuj:
+            break;
         }
-        // All the input is read and checked before anything is written, so
-        // bad input never leaves half a trace behind.
-        const std::vector<std::int32_t> liczby = wczytajLiczby(kilof, plikLiczb);
-        if (liczby.size() < iteracje) {
-            std::fprintf(stderr, "wesole: %s: warning: only %zu of %zu integers found\n",
-                         plikLiczb.c_str(), liczby.size(), iteracje);
-        }
-
-        std::string wyjscie;
-        std::int32_t pdpnktB = 0; // happy integers
-        std::int32_t pdpnktD = 0; // happy primes
-        // The prime test takes four integers at a time, so the happy ones
-        // are gathered first and tested after the walks.
-        std::vector<std::int32_t> wesole;
-        for (std::size_t i = 0; i < liczby.size(); ++i) {
-            const std::int32_t kursStatku = liczby[i];
-            if (czyWesola(kursStatku, wyjscie)) {
-                ++pdpnktB;
-                wesole.push_back(kursStatku);
-            }
-        }
-        for (std::size_t k = 0; k < wesole.size(); k += 4) {
-            std::array<std::int32_t, 4> czworka{}; // 0 pads the last four, and is no prime
-            std::copy_n(wesole.begin() + static_cast<std::ptrdiff_t>(k), std::min<std::size_t>(4, wesole.size() - k),
-                        czworka.begin());
-            const std::array<bool, 4> pierwszaCzworka = pierwsze(czworka);
-            pdpnktD += static_cast<std::int32_t>(std::count(pierwszaCzworka.begin(), pierwszaCzworka.end(), true));
-        }
-        wyjscie += std::to_string(pdpnktB) + '\t' + std::to_string(pdpnktD);
-        wypisz(wyjscie);
+        const Wczytane wczytane = wczytaj(polecenie.plik);
+        wypisz(polecenie.lista ? tabela(wczytane) : slad(wczytane.liczby));
         return 0;
+    } catch (const BladUzycia& blad) {
+        zglos(blad.what());
+        std::fputs("Try 'wesole --help' for more information.\n", stderr);
+        return 2;
     } catch (const std::exception& blad) {
-        std::fprintf(stderr, "wesole: %s\n", blad.what());
+        zglos(blad.what());
         return 1;
     }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstddef>
 #include <iterator>
 
 namespace {
@@ -90,4 +91,42 @@ std::array<bool, 4> pierwsze(const std::array<std::int32_t, 4>& a)
 bool pierwsza(std::int32_t a)
 {
     return pierwsze({a, 0, 0, 0})[0];
+}
+
+namespace {
+
+// Runs pierwsze over `a` four at a time, 0 padding the last four (0 is no
+// prime), and hands `kazda` each four's answers and how many of them are
+// for integers of `a`.
+template <class Kazda>
+void poCzworkach(std::span<const std::int32_t> a, Kazda&& kazda)
+{
+    for (std::size_t k = 0; k < a.size(); k += 4) {
+        std::array<std::int32_t, 4> czworka{};
+        const std::size_t ile = std::min<std::size_t>(4, a.size() - k);
+        std::copy_n(a.begin() + static_cast<std::ptrdiff_t>(k), ile, czworka.begin());
+        kazda(pierwsze(czworka), ile);
+    }
+}
+
+} // namespace
+
+std::vector<bool> ktorePierwsze(std::span<const std::int32_t> a)
+{
+    std::vector<bool> wynik;
+    wynik.reserve(a.size());
+    poCzworkach(a, [&wynik](const std::array<bool, 4>& odpowiedzi, std::size_t ile) {
+        wynik.insert(wynik.end(), odpowiedzi.begin(), odpowiedzi.begin() + static_cast<std::ptrdiff_t>(ile));
+    });
+    return wynik;
+}
+
+std::size_t ilePierwszych(std::span<const std::int32_t> a)
+{
+    std::size_t ile = 0;
+    poCzworkach(a, [&ile](const std::array<bool, 4>& odpowiedzi, std::size_t wCzworce) {
+        ile += static_cast<std::size_t>(
+            std::count(odpowiedzi.begin(), odpowiedzi.begin() + static_cast<std::ptrdiff_t>(wCzworce), true));
+    });
+    return ile;
 }

@@ -1,11 +1,13 @@
-// The two tests the batch applies to each integer it reads: whether the
-// integer is happy, with the trace of its digit-square steps, and whether it
-// is prime.
+// The happy-number test, with the trace of its digit-square steps, and the
+// prime test: the two tests the batch applies to each integer it reads.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 // One digit-square step: the sum of the squares of a's decimal digits.
 // Appends one "." to `slad`. a must be positive.
@@ -24,3 +26,8 @@ bool pierwsza(std::int32_t a);
 // side by side, which a processor runs nearly twice as fast as one after
 // another.
 std::array<bool, 4> pierwsze(const std::array<std::int32_t, 4>& a);
+
+// Whether each of the integers is prime, and how many of them are: the
+// same answers as pierwsza's, at pierwsze's speed.
+std::vector<bool> ktorePierwsze(std::span<const std::int32_t> a);
+std::size_t ilePierwszych(std::span<const std::int32_t> a);

@@ -41,8 +41,9 @@ fill() {
     head -c "$1" /dev/zero | tr '\0' "$2"
 }
 
+# short_warning N [NAME]: the warning for N integers, in NAME or liczby.txt.
 short_warning() {
-    printf 'wesole: liczby.txt: warning: only %s of 2001 integers found\n' "$1"
+    printf 'wesole: %s: warning: only %s of 2001 integers found\n' "${2:-liczby.txt}" "$1"
 }
 
 # What this shell and the children it waited for have read, in bytes.
@@ -54,23 +55,28 @@ read_bytes() {
 }
 
 # expect STATUS STDOUT STDERR [HOW [ARGUMENT...]]: runs wesole here, with
-# the arguments given, its standard output to a file, or to /dev/full
-# (HOW=full), or closed (HOW=closed), or to a file while its memory and
-# reading are measured (HOW=bounded), and compares what it did with what
-# was expected.
+# the arguments given and standard input from the file `stdin` (or
+# /dev/null), its standard output to a file, or to /dev/full (HOW=full),
+# or closed (HOW=closed), or to a file while its memory and reading are
+# measured (HOW=bounded), or with standard input through a pipe
+# (HOW=pipe), and compares what it did with what was expected. A
+# successful run with no arguments is also run with --list, whose table
+# must count the same happy integers and happy primes as the trace.
 expect() {
-    local want_status=$1 want_stdout=$2 want_stderr=$3 how=${4:-file} status=0
+    local want_status=$1 want_stdout=$2 want_stderr=$3 how=${4:-file} status=0 input=/dev/null
     shift $(($# < 4 ? $# : 4))
+    [ ! -e stdin ] || input=stdin
     printf '%s' "$want_stdout" > want.out
     printf '%s' "$want_stderr" > want.err
     case $how in
-        file) "${run[@]}" "$@" > got.out 2> got.err || status=$? ;;
-        full) "${run[@]}" "$@" > /dev/full 2> got.err || status=$?; : > got.out ;;
-        closed) "${run[@]}" "$@" >&- 2> got.err || status=$?; : > got.out ;;
+        file) "${run[@]}" "$@" < "$input" > got.out 2> got.err || status=$? ;;
+        pipe) cat "$input" | "${run[@]}" "$@" > got.out 2> got.err || status=$? ;;
+        full) "${run[@]}" "$@" < "$input" > /dev/full 2> got.err || status=$?; : > got.out ;;
+        closed) "${run[@]}" "$@" < "$input" >&- 2> got.err || status=$?; : > got.out ;;
         bounded)
             local before
             before=$(read_bytes)
-            /usr/bin/time -f %M -o peak "${run[@]}" "$@" > got.out 2> got.err || status=$?
+            /usr/bin/time -f %M -o peak "${run[@]}" "$@" < "$input" > got.out 2> got.err || status=$?
             read_by_wesole=$(($(read_bytes) - before))
             peak=$(tail -n 1 peak)
             ;;
@@ -82,6 +88,20 @@ expect() {
     cmp -s want.out got.out || fail "standard output differs: $(cmp want.out got.out 2>&1 || true)"
     cmp -s want.err got.err || fail "standard error is '$(cat got.err)', not '$(cat want.err)'"
     [ "$status" = "$want_status" ] || fail "exit status $status, not $want_status"
+    if [ "$status" = 0 ] && [ "$how" = file ] && [ $# = 0 ]; then
+        listing_agrees
+    fi
+}
+
+# Runs wesole --list on the same input and checks that its table counts
+# what the trace in got.out counts.
+listing_agrees() {
+    local counts
+    counts=$(tr '\t' '\n' < got.out | tail -n 2 | paste -s -d ' ')
+    "${run[@]}" --list > got.list 2> /dev/null
+    local listed
+    listed=$(awk -F'\t' 'NR > 1 && $4 == "yes" { b++; if ($5 == "yes") d++ } END { printf "%d %d", b, d }' got.list)
+    [ "$listed" = "$counts" ] || fail "--list counts $listed, the trace $counts"
 }
 
 # Root reads any file, so a case about file modes run as root runs a copy
@@ -166,9 +186,73 @@ case_byte_order_mark() {
     expect 1 "" $'wesole: liczby.txt:2: "3x" is not an integer\n'
 }
 
-case_arguments_ignored() {
-    printf '7' > liczby.txt
-    expect 0 "$trace_7"$'1\t1' "$(short_warning 1)"$'\n' file --help -x liczby.txt
+case_command_line() {
+    # The calls a user types: each row's standard output, standard error and
+    # exit status. dane.txt and a file named -x stand beside liczby.txt.
+    local version try_help=$'Try \'wesole --help\' for more information.\n'
+    version=$(sed -n 's/^project(wesole VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+    printf '13 16' > liczby.txt
+    printf '7\n' > dane.txt
+    printf '10' > ./-x
+    local trace_13_16=$'..1\t.......4\t1\t1' trace_10=$'.1\t1\t0'
+
+    expect 0 "$trace_13_16" "$(short_warning 2)"$'\n'
+    expect 0 "$trace_7"$'1\t1' "$(short_warning 1 dane.txt)"$'\n' file dane.txt
+    expect 0 "$trace_10" "$(short_warning 1 -x)"$'\n' file -- -x
+    cp dane.txt stdin
+    expect 0 "$trace_7"$'1\t1' "$(short_warning 1 'standard input')"$'\n' file -
+    expect 0 "$trace_7"$'1\t1' "$(short_warning 1 'standard input')"$'\n' pipe -
+    rm stdin
+    expect 0 $'line\tinteger\tsteps\thappy\tprime\n1\t7\t5\tyes\tyes\n' \
+        "$(short_warning 1 dane.txt)"$'\n' file dane.txt -l
+    expect 0 $'line\tinteger\tsteps\thappy\tprime\n1\t13\t2\tyes\tyes\n1\t16\t7\tno\tno\n' \
+        "$(short_warning 2)"$'\n' file --li
+    expect 0 "wesole $version"$'\n' "" file --version dane.txt
+    expect 0 "wesole $version"$'\n' "" file --vers --bogus
+    expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus --help
+    expect 2 "" "wesole: invalid option -- 'x'"$'\n'"$try_help" file -lx
+    expect 2 "" "wesole: extra operand 'liczby.txt'"$'\n'"$try_help" file dane.txt liczby.txt
+    expect 2 "" "wesole: option '--list' doesn't allow an argument"$'\n'"$try_help" file --list=yes
+    # a name shown safely, whatever bytes it holds (Windows allows no
+    # control characters in a name)
+    local reason='No such file or directory'
+    [ "$windows" = no ] || reason='Invalid argument'
+    expect 1 "" "wesole: a\\x0a\\x1b[2Jb: $reason"$'\n' file $'a\n\e[2Jb'
+    expect 1 "" 'wesole: --bogus: No such file or directory'$'\n' file -- --bogus
+    # --help: the synopsis first, every option, no file read
+    rm liczby.txt
+    "${run[@]}" --help > got.out 2> got.err || fail "--help: exit status $?"
+    [ ! -s got.err ] || fail "--help wrote to standard error: $(cat got.err)"
+    [ "$(head -n 1 got.out)" = 'Usage: wesole [OPTION]... [FILE]' ] || fail "--help begins: $(head -n 1 got.out)"
+    for option in '-l, --list' --help --version 'Exit status'; do
+        grep -qF -- "$option" got.out || fail "--help does not mention $option"
+    done
+    # and a failed write, as for the trace
+    for option in --help --version; do
+        expect 1 "" $'wesole: write error: No space left on device\n' full "$option"
+    done
+}
+
+case_listing_example() {
+    cp "$source_dir/examples/liczby.txt" .
+    expect 0 "$(cat "$source_dir/tests/golden/example.list")"$'\n' "" file --list
+}
+
+case_listing_bad_item() {
+    printf '1 7\n4 x\n' > liczby.txt
+    expect 1 "" $'wesole: liczby.txt:2: "x" is not an integer\n' file --list
+}
+
+case_standard_input_as_it_comes() {
+    # A writer that sends 2001 integers and then waits for the answer
+    # before it closes gets the answer while it waits.
+    not_on_windows "FIFOs"
+    mkfifo fifo
+    (repeat $'7\n' 2001; exec sleep 60) > fifo 2> /dev/null &
+    local writer=$!
+    expect 0 "$(repeat "$trace_7" 2001)"$'2001\t2001' "" file fifo
+    kill -0 "$writer" 2> /dev/null || fail "wesole answered only once the writer had closed"
+    kill "$writer"
 }
 
 case_writes_no_files() {

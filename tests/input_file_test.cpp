@@ -1,44 +1,64 @@
 // Reading liczby.txt: what is taken as an integer, and the message for the
 // first item that is not one.
 #include "input_file.h"
+#include "text_source.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <ios>
-#include <sstream>
+#include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <utility>
 #include <vector>
 
 namespace {
 
 using Liczby = std::vector<std::int32_t>;
 
-Liczby read(const std::string& text)
+// What reading `text` gives: the integers and their lines, or the message
+// it fails with ("" when it succeeds). The same at every piece size.
+struct Reading {
+    Wczytane wczytane;
+    std::string message;
+};
+
+Reading readAt(const std::string& text, std::size_t piece)
 {
-    std::istringstream plik(text);
-    return wczytajLiczby(plik, "liczby.txt");
+    TextSource source{text, piece};
+    Reading reading;
+    try {
+        reading.wczytane = wczytajLiczby(std::ref(source), "liczby.txt");
+    } catch (const std::runtime_error& blad) {
+        reading.message = blad.what();
+    }
+    return reading;
 }
 
-// The message that reading fails with, or "" when it succeeds.
-std::string errorOfStream(std::istream& plik)
+Reading readEverywhere(const std::string& text)
 {
-    try {
-        wczytajLiczby(plik, "liczby.txt");
-    } catch (const std::runtime_error& blad) {
-        return blad.what();
+    const Reading first = readAt(text, pieceSizes[0]);
+    for (const std::size_t piece : pieceSizes) {
+        const Reading reading = readAt(text, piece);
+        EXPECT_EQ(reading.wczytane.liczby, first.wczytane.liczby) << "in pieces of " << piece << ": " << text;
+        EXPECT_EQ(reading.wczytane.wiersze, first.wczytane.wiersze) << "in pieces of " << piece << ": " << text;
+        EXPECT_EQ(reading.message, first.message) << "in pieces of " << piece << ": " << text;
     }
-    return "";
+    return first;
+}
+
+Liczby read(const std::string& text)
+{
+    const Reading reading = readEverywhere(text);
+    EXPECT_EQ(reading.message, "") << text;
+    return reading.wczytane.liczby;
 }
 
 std::string errorOf(const std::string& text)
 {
-    std::istringstream plik(text);
-    return errorOfStream(plik);
+    return readEverywhere(text).message;
 }
 
 std::string repeat(const std::string& part, std::size_t times)
@@ -73,16 +93,34 @@ TEST(WczytajLiczby, ReadsIntegersInAnyLayout)
     }
 }
 
+// A pipe's writer may wait for the answer before it closes: the reader
+// must not ask for more once it has the 2001st integer and has seen it end.
 TEST(WczytajLiczby, ReadsNoFurtherThanItNeeds)
 {
-    const std::string tail = " -1 junk" + std::string(1 << 20, 'x');
-    std::istringstream plik(repeat("5\n", 2000) + "6" + tail);
-    const Liczby liczby = wczytajLiczby(plik, "liczby.txt");
-    ASSERT_EQ(liczby.size(), iteracje);
-    EXPECT_EQ(liczby.back(), 6);
-    const std::string rest(std::istreambuf_iterator<char>(plik), {});
-    EXPECT_GT(rest.size(), tail.size() / 2) << "most of a long tail stays unread";
-    EXPECT_TRUE(tail.ends_with(rest));
+    const std::string head = repeat("5\n", 2000) + "6";
+    for (const std::size_t piece : pieceSizes) {
+        TextSource source{head + " -1 junk" + std::string(1 << 20, 'x'), piece};
+        const Wczytane wczytane = wczytajLiczby(std::ref(source), "liczby.txt");
+        ASSERT_EQ(wczytane.liczby.size(), iteracje) << piece;
+        EXPECT_EQ(wczytane.liczby.back(), 6) << piece;
+        EXPECT_LE(source.lastReadAt, head.size()) << "in pieces of " << piece;
+    }
+}
+
+// A bad item without end, such as a link to /dev/zero, is read only until
+// it can be shown.
+TEST(WczytajLiczby, StopsReadingABadItemOnceItCanBeShown)
+{
+    for (const std::size_t piece : pieceSizes) {
+        TextSource source{std::string(1 << 20, 'x'), piece};
+        EXPECT_THROW(wczytajLiczby(std::ref(source), "liczby.txt"), std::runtime_error);
+        EXPECT_LT(source.lastReadAt, 41U) << "in pieces of " << piece;
+    }
+}
+
+TEST(WczytajLiczby, GivesTheLineOfEachInteger)
+{
+    EXPECT_EQ(readEverywhere("1\n\n2 +3\r\n\v\f4\n").wczytane.wiersze, (std::vector<std::uint64_t>{1, 3, 3, 4}));
 }
 
 // The file is read in blocks of 64 KiB: an item is the same wherever a
@@ -108,6 +146,7 @@ TEST(WczytajLiczby, SkipsAByteOrderMarkAtTheStartOnly)
     EXPECT_EQ(errorOf(mark + mark + "7"), "liczby.txt:1: \"\\xef\\xbb\\xbf7\" is not an integer");
     EXPECT_EQ(errorOf("1 " + mark + "7"), "liczby.txt:1: \"\\xef\\xbb\\xbf7\" is not an integer");
     EXPECT_EQ(errorOf(" " + mark + "7"), "liczby.txt:1: \"\\xef\\xbb\\xbf7\" is not an integer");
+    EXPECT_EQ(errorOf("12 " + mark + "7"), "liczby.txt:1: \"\\xef\\xbb\\xbf7\" is not an integer");
     EXPECT_EQ(errorOf("\xef\xbb" "7"), "liczby.txt:1: \"\\xef\\xbb7\" is not an integer");
 }
 
@@ -154,6 +193,8 @@ TEST(WczytajLiczby, NamesTheFirstBadItem)
         {"0x10", "liczby.txt:1: \"0x10" + notInteger},
         {"1,000", "liczby.txt:1: \"1,000" + notInteger},
         {"99999999999x", "liczby.txt:1: \"99999999999x" + notInteger},
+        {"1234567+9", "liczby.txt:1: \"1234567+9" + notInteger}, // a sign inside, wherever the cut
+        {"x\n2", "liczby.txt:1: \"x" + notInteger},               // a line feed ends a bad item
         // bytes that are not printable ASCII, and the quote and backslash
         {std::string("7\0", 2), "liczby.txt:1: \"7\\x00" + notInteger},
         {"a\"b\\c\x7f", "liczby.txt:1: \"a\\x22b\\x5cc\\x7f" + notInteger},
@@ -163,6 +204,8 @@ TEST(WczytajLiczby, NamesTheFirstBadItem)
         {"+000", "liczby.txt:1: \"+000" + outOfRange},
         {"-5", "liczby.txt:1: \"-5" + outOfRange},
         {"-2147483648", "liczby.txt:1: \"-2147483648" + outOfRange},
+        {"0 1", "liczby.txt:1: \"0" + outOfRange},                   // short plain items followed
+        {"2147483648 1", "liczby.txt:1: \"2147483648" + outOfRange}, // by more, as most are
         {"2147483648", "liczby.txt:1: \"2147483648" + outOfRange},
         {"99999999999999999999", "liczby.txt:1: \"99999999999999999999" + outOfRange},
         {"18446744073709551623", "liczby.txt:1: \"18446744073709551623" + outOfRange}, // 2^64 + 7
@@ -190,36 +233,26 @@ TEST(WczytajLiczby, IgnoresWhatFollowsThe2001stInteger)
     EXPECT_EQ(errorOf(repeat("1 ", 2001) + "abc 0"), "");
 }
 
-// Files whose reads fail: one by throwing, as libstdc++'s file buffer
-// does, and one by answering end of file with errno set, as libc++'s does.
-class ThrowingBuffer : public std::streambuf {
-protected:
-    int_type underflow() override
-    {
-        throw std::ios_base::failure("read failed", std::error_code(EIO, std::generic_category()));
-    }
-};
-
-class FailingBuffer : public std::streambuf {
-protected:
-    int_type underflow() override
-    {
-        errno = EISDIR;
-        return traits_type::eof();
-    }
-};
-
+// Inputs whose reads fail, at once or after some bytes: the failure is
+// reported, never taken for the end of the input.
 TEST(WczytajLiczby, ReportsAFailedReadWithItsReason)
 {
-    ThrowingBuffer throwing;
-    FailingBuffer failing;
-    const std::pair<std::streambuf*, const char*> cases[] = {
-        {&throwing, "liczby.txt: Input/output error"},
-        {&failing, "liczby.txt: Is a directory"},
-    };
-    for (const auto& [bufor, message] : cases) {
-        std::istream plik(bufor);
-        EXPECT_EQ(errorOfStream(plik), message);
+    for (const std::string given : {"", "1 2 3 "}) {
+        // Gives those bytes, then fails.
+        const Zrodlo failing = [left = given](std::span<char> to) mutable -> std::size_t {
+            if (left.empty()) {
+                throw std::system_error(EIO, std::generic_category());
+            }
+            const std::size_t size = left.copy(to.data(), to.size());
+            left.erase(0, size);
+            return size;
+        };
+        try {
+            wczytajLiczby(failing, "liczby.txt");
+            ADD_FAILURE() << "no error after '" << given << "'";
+        } catch (const std::runtime_error& blad) {
+            EXPECT_STREQ(blad.what(), "liczby.txt: Input/output error");
+        }
     }
 }
 

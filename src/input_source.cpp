@@ -1,0 +1,81 @@
+// Where the integers come from: a file named on the command line, or
+// liczby.txt, or standard input, opened and read as bytes.
+//
+// Reading goes through the system's read(), not a stream: a stream buffer
+// waits to fill its buffer, and each library fills it differently, where
+// read() gives a pipe's bytes as they come, the same way everywhere.
+#include "input_source.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+#ifndef O_BINARY
+#define O_BINARY 0
+#endif
+
+namespace {
+
+[[noreturn]] void bladSystemu(int kod)
+{
+    throw std::system_error(kod, std::generic_category());
+}
+
+} // namespace
+
+Wejscie::~Wejscie()
+{
+    if (wlasny) {
+        close(deskryptor);
+    }
+}
+
+void Wejscie::otworz(const std::string& sciezka)
+{
+    // As bytes on every system: a Windows text-mode read would end the
+    // file at its first byte 0x1A and change its line ends.
+    deskryptor = open(sciezka.c_str(), O_RDONLY | O_BINARY);
+    if (deskryptor < 0) {
+        int powod = errno;
+        // Windows will not open a directory as a file, and says only that
+        // access is denied.
+        std::error_code blad;
+        if (std::filesystem::is_directory(sciezka, blad)) {
+            powod = EISDIR;
+        }
+        bladSystemu(powod);
+    }
+    wlasny = true;
+}
+
+void Wejscie::otworzStandardowe()
+{
+    deskryptor = 0;
+#ifdef _WIN32
+    _setmode(deskryptor, _O_BINARY);
+#endif
+}
+
+std::size_t Wejscie::czytaj(std::span<char> dokad)
+{
+    // read() takes an unsigned count on Windows; a block is far smaller.
+    const auto ile = static_cast<unsigned>(std::min<std::size_t>(dokad.size(), INT_MAX));
+    while (true) {
+        const auto wczytane = read(deskryptor, dokad.data(), ile);
+        if (wczytane >= 0) {
+            return static_cast<std::size_t>(wczytane);
+        }
+        if (errno != EINTR) {
+            bladSystemu(errno);
+        }
+    }
+}

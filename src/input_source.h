@@ -1,0 +1,34 @@
+// Where the integers come from: a file named on the command line, or
+// liczby.txt, or standard input, opened and read as bytes.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+// An input, read with one system read at a time, so that a pipe or a
+// terminal gives what it has as soon as it has it. Not open at first; a
+// file that it opened is closed with it.
+class Wejscie {
+public:
+    Wejscie() = default;
+    Wejscie(const Wejscie&) = delete;
+    Wejscie& operator=(const Wejscie&) = delete;
+    ~Wejscie();
+
+    // Opens the file `sciezka` for reading. Throws std::system_error with
+    // the reason when it cannot.
+    void otworz(const std::string& sciezka);
+
+    // Reads standard input.
+    void otworzStandardowe();
+
+    // Reads into `dokad` what the input has at hand, at least one byte
+    // unless it has ended, and says how many; 0 at its end. Throws
+    // std::system_error when the read fails.
+    std::size_t czytaj(std::span<char> dokad);
+
+private:
+    int deskryptor = -1;
+    bool wlasny = false; // whether this object opened it, and so closes it
+};

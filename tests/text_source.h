@@ -1,0 +1,32 @@
+// A text as the input reader's source, for the tests and the fuzz target.
+#pragma once
+
+#include "input_file.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <string>
+
+// Gives `text` in pieces of at most `piece` bytes, as a pipe gives what has
+// come so far, and keeps where each read started.
+struct TextSource {
+    std::string text;
+    std::size_t piece = rozmiarBloku;
+    std::size_t at = 0;
+    std::size_t lastReadAt = 0; // where the latest read began
+
+    std::size_t operator()(std::span<char> to)
+    {
+        lastReadAt = at;
+        const std::size_t size = std::min({to.size(), piece, text.size() - at});
+        std::copy_n(text.data() + at, size, to.data());
+        at += size;
+        return size;
+    }
+};
+
+// Every read cut at every byte, at a few short lengths, and at the most
+// the reader asks for: each must give the same answer, so that no item
+// reads differently for being cut, wherever the cut falls.
+inline constexpr std::size_t pieceSizes[] = {1, 2, 3, 4, 7, 16, rozmiarBloku};
