@@ -31,15 +31,20 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 # message SETUP: the message that wesole prints on standard error after
-# SETUP, with what varies from run to run put as the page puts it.
+# SETUP, which may also set the arguments `args`, with what varies from run
+# to run put as the page puts it.
 message() {
     rm -rf liczby.txt
+    local args=()
     eval "$1"
-    "$wesole" > /dev/full 2> got.err || true
+    "$wesole" "${args[@]}" > /dev/full 2> got.err || true
     sed -E -e 's/^(wesole: liczby\.txt:)[0-9]+: "[^"]*"/\1LINE: "ITEM"/' \
         -e 's/only [0-9]+ of/only N of/' \
         -e 's/^(wesole: liczby\.txt: )[A-Z].*/\1REASON/' \
-        -e 's/^(wesole: write error: ).*/\1REASON/' got.err
+        -e 's/^(wesole: write error: ).*/\1REASON/' \
+        -e "s/^(wesole: unrecognized option ).*/\\1'OPTION'/" \
+        -e "s/^(wesole: invalid option -- ).*/\\1'C'/" \
+        -e "s/^(wesole: extra operand ).*/\\1'OPERAND'/" got.err
 }
 
 setups=(
@@ -47,6 +52,10 @@ setups=(
     "printf '1 x' > liczby.txt"          # not an integer
     "printf '1 0' > liczby.txt"          # out of range
     "printf '7' > liczby.txt"            # too few integers, and then a write error
+    "args=(--bogus)"                     # the usage errors
+    "args=(-x)"
+    "args=(a b)"
+    "args=(--list=1)"
 )
 checked=0
 for setup in "${setups[@]}"; do
@@ -56,5 +65,5 @@ for setup in "${setups[@]}"; do
         checked=$((checked + 1))
     done < <(message "$setup")
 done
-[ "$checked" = 5 ] || fail "expected 5 messages from wesole, got $checked"
+[ "$checked" = 13 ] || fail "expected 13 message lines from wesole, got $checked"
 echo "PASS: lint clean; $checked messages described in both"

@@ -28,7 +28,7 @@ deb=$out/wesole_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"); cpack wrote: $(ls "$out")"
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort)
-want=$(printf '%s\n' ./usr/bin/wesole ./usr/share/doc/wesole/copyright ./usr/share/man/man1/wesole.1.gz)
+want=$(printf "%s\n" ./usr/bin/wesole ./usr/share/doc/wesole/changelog.gz ./usr/share/doc/wesole/copyright ./usr/share/man/man1/wesole.1.gz)
 [ "$files" = "$want" ] || fail "the package holds: $files"
 
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -43,4 +43,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 dpkg-deb -x "$deb" "$out/root"
 zcat "$out/root/usr/share/man/man1/wesole.1.gz" | grep -q "^\.TH WESOLE 1 .*wesole $version" ||
     fail "the manual page does not name version $version"
+# lintian's errors, when it is there (CI installs it). Its warning about
+# the copyright notice stays until a licence is chosen.
+if command -v lintian > /dev/null; then
+    lint=$(lintian --fail-on error "$deb" 2>&1) || fail "lintian: $lint"
+fi
 echo "PASS: $(basename "$deb"): $(echo "$files" | wc -l) files; Depends: $(field Depends)"
