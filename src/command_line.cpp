@@ -53,10 +53,10 @@ Polecenie rozbierz(std::span<const char* const> argumenty)
             const std::string_view slowo = argument.substr(2, argument.find('=') - 2);
             const DlugaOpcja* const opcja = dlugaOpcja(slowo);
             if (opcja == nullptr) {
-                throw BladUzycia(sformatuj("unrecognized option '%s'", pokazBajty(argument).c_str()));
+                throw BladUzycia(sformatuj(_("unrecognized option '%s'"), pokazBajty(argument).c_str()));
             }
             if (slowo.size() + 2 != argument.size()) {
-                throw BladUzycia(sformatuj("option '--%s' doesn't allow an argument",
+                throw BladUzycia(sformatuj(_("option '--%s' doesn't allow an argument"),
                                            std::string(opcja->nazwa).c_str()));
             }
             if (opcja->co != Polecenie::Co::klasyfikuj) {
@@ -68,12 +68,12 @@ Polecenie rozbierz(std::span<const char* const> argumenty)
             for (const char litera : argument.substr(1)) {
                 if (litera != 'l') {
                     throw BladUzycia(
-                        sformatuj("invalid option -- '%s'", pokazBajty(std::string_view(&litera, 1)).c_str()));
+                        sformatuj(_("invalid option -- '%s'"), pokazBajty(std::string_view(&litera, 1)).c_str()));
                 }
                 polecenie.lista = true;
             }
         } else if (plik) {
-            throw BladUzycia(sformatuj("extra operand '%s'", pokazBajty(argument).c_str()));
+            throw BladUzycia(sformatuj(_("extra operand '%s'"), pokazBajty(argument).c_str()));
         } else {
             plik = std::string(argument);
         }
@@ -85,25 +85,30 @@ Polecenie rozbierz(std::span<const char* const> argumenty)
 std::string pomoc()
 {
     return sformatuj(
-        "Usage: wesole [OPTION]... [FILE]\n"
-        "Tell for each of the first %zu integers in FILE whether it is happy (whether\n"
-        "repeatedly summing the squares of its digits reaches 1) and, for each happy\n"
-        "one, whether it is prime.\n"
-        "\n"
-        "With no FILE, read %s in the current folder. When FILE is -, read\n"
-        "standard input.\n"
-        "\n"
-        "  -l, --list     write a table, one row per integer, in place of the trace\n"
-        "      --help     display this help and exit\n"
-        "      --version  output version information and exit\n"
-        "\n"
-        "The trace (a dot for each digit-square step, the 1 or 4 the walk ended at\n"
-        "and a tab, for each integer, then the count of happy integers, a tab and\n"
-        "the count of happy primes) or the table goes to standard output; messages\n"
-        "go to standard error.\n"
-        "\n"
-        "Exit status: 0 if the whole output was written, 1 on bad input or a failed\n"
-        "read or write, 2 on a usage error.\n",
+        _("Usage: wesole [OPTION]... [FILE]\n"
+          "Tell for each of the first %zu integers in FILE whether it is happy (whether\n"
+          "repeatedly summing the squares of its digits reaches 1) and, for each happy\n"
+          "one, whether it is prime.\n"
+          "\n"
+          "With no FILE, read %s in the current folder. When FILE is -, read\n"
+          "standard input.\n"
+          "\n"
+          "  -l, --list     write a table, one row per integer, in place of the trace\n"
+          "      --help     display this help and exit\n"
+          "      --version  output version information and exit\n"
+          "\n"
+          "The integers are separated by whitespace, in bytes such as ASCII or UTF-8, or\n"
+          "in UTF-16 when a byte-order mark says so; a 0x1A (Ctrl-Z) that ends the file\n"
+          "is ignored. When FILE is missing, a file of a like name is suggested.\n"
+          "\n"
+          "The trace (a dot for each digit-square step, the 1 or 4 the walk ended at\n"
+          "and a tab, for each integer, then the count of happy integers, a tab and\n"
+          "the count of happy primes) or the table goes to standard output; messages\n"
+          "go to standard error, in the language that LANG or LANGUAGE names, where\n"
+          "there is a translation (Polish).\n"
+          "\n"
+          "Exit status: 0 if the whole output was written, 1 on bad input or a failed\n"
+          "read or write, 2 on a usage error.\n"),
         iteracje, domyslnyPlik.c_str());
 }
 

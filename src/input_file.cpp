@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -99,9 +98,9 @@ public:
             (dlugosc > pokazywane ? "..." : "");
         const auto linia = static_cast<unsigned long long>(wiersz);
         throw std::runtime_error(
-            liczba ? sformatuj("%s:%llu: \"%s\" is out of range %d to %d", nazwa.c_str(), linia, pokazany.c_str(),
-                               najmniejsza, najwieksza)
-                   : sformatuj("%s:%llu: \"%s\" is not an integer", nazwa.c_str(), linia, pokazany.c_str()));
+            liczba ? sformatuj(_("%s:%llu: \"%s\" is out of range %d to %d"), nazwa.c_str(), linia,
+                               pokazany.c_str(), najmniejsza, najwieksza)
+                   : sformatuj(_("%s:%llu: \"%s\" is not an integer"), nazwa.c_str(), linia, pokazany.c_str()));
     }
 
 private:
@@ -145,7 +144,7 @@ private:
         try {
             return zrodlo(dokad);
         } catch (const std::system_error& blad) {
-            throw std::runtime_error(nazwa + ": " + std::strerror(blad.code().value()));
+            throw std::runtime_error(nazwa + ": " + powod(blad.code().value()));
         }
     }
 

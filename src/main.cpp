@@ -13,8 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <exception>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -35,7 +35,7 @@ void wypisz(const std::string& tekst)
 {
     std::fwrite(tekst.data(), 1, tekst.size(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        throw std::runtime_error(std::string("write error: ") + std::strerror(errno));
+        throw std::runtime_error(sformatuj(_("write error: %s"), powod(errno).c_str()));
     }
 }
 
@@ -80,7 +80,7 @@ std::string tabela(const Wczytane& wczytane)
 Wczytane wczytaj(const std::string& plik)
 {
     const bool standardowe = plik == "-";
-    const std::string nazwa = standardowe ? "standard input" : pokazBajty(plik);
+    const std::string nazwa = standardowe ? _("standard input") : pokazBajty(plik);
     try {
         if (standardowe) {
             kilof.otworzStandardowe();
@@ -88,14 +88,22 @@ Wczytane wczytaj(const std::string& plik)
             kilof.otworz(plik);
         }
     } catch (const std::system_error& blad) {
-        throw std::runtime_error(nazwa + ": " + std::strerror(blad.code().value()));
+        const int kod = blad.code().value();
+        const std::optional<std::string> podobny = kod == ENOENT ? podobnyPlik(plik) : std::nullopt;
+        if (podobny) {
+            throw std::runtime_error(sformatuj(_("%s: %s; did you mean '%s'?"), nazwa.c_str(), powod(kod).c_str(),
+                                               pokazBajty(*podobny).c_str()));
+        }
+        throw std::runtime_error(nazwa + ": " + powod(kod));
     }
     // All the input is read and checked before anything is written, so
     // bad input never leaves half an output behind.
     Wczytane wczytane = wczytajLiczby([](std::span<char> dokad) { return kilof.czytaj(dokad); }, nazwa);
     if (wczytane.liczby.size() < iteracje) {
-        zglos(sformatuj("%s: warning: only %zu of %zu integers found", nazwa.c_str(), wczytane.liczby.size(),
-                        iteracje));
+        const std::size_t ile = wczytane.liczby.size();
+        zglos(sformatuj(przetlumacz("%s: warning: only %zu of %zu integers found",
+                                    "%s: warning: only %zu of %zu integers found", ile),
+                        nazwa.c_str(), ile, iteracje));
     }
     return wczytane;
 }
@@ -126,7 +134,7 @@ int main(int argc, char** argv)
         return 0;
     } catch (const BladUzycia& blad) {
         zglos(blad.what());
-        std::fputs("Try 'wesole --help' for more information.\n", stderr);
+        std::fputs(_("Try 'wesole --help' for more information.\n"), stderr);
         return 2;
     } catch (const std::exception& blad) {
         zglos(blad.what());

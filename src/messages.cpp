@@ -1,10 +1,82 @@
-// The program's messages: how one is put together and how it reaches
-// standard error.
+// The program's messages: how one is put together, in the user's language,
+// and how it reaches standard error.
+//
+// The language is set up only when the first message is made, so a run
+// that writes none costs nothing for it. Only LC_MESSAGES and LC_CTYPE
+// follow the environment: numbers are read and written the same in every
+// locale.
 #include "messages.h"
 
 #include <cstdarg>
-#include <cstdio>
+#include <cstring>
 #include <vector>
+
+#if WESOLE_NLS
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <libintl.h>
+#include <system_error>
+#endif
+
+namespace {
+
+#if WESOLE_NLS
+// The folder of the catalogues: locale/ beside the program in a build
+// folder, or the install's share/locale, found from the program's own
+// place, so that any prefix works.
+std::string folderKatalogow()
+{
+    std::error_code blad;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", blad);
+    if (blad) {
+        return WESOLE_LOCALEDIR;
+    }
+    const std::filesystem::path obok = program.parent_path() / "locale";
+    if (std::filesystem::is_directory(obok, blad)) {
+        return obok.string();
+    }
+    return (program.parent_path() / WESOLE_LOCALEDIR_FROM_BINDIR).lexically_normal().string();
+}
+
+// Whether the environment asks for messages in anything but the C
+// locale's English: setting up a locale costs as much as the rest of a
+// short run, and in the C locale gettext answers English anyway.
+bool innyJezyk()
+{
+    const auto zmienna = [](const char* nazwa) {
+        const char* const wartosc = std::getenv(nazwa);
+        return std::string_view(wartosc != nullptr ? wartosc : "");
+    };
+    if (!zmienna("LANGUAGE").empty()) {
+        return true;
+    }
+    std::string_view jezyk = zmienna("LC_ALL");
+    for (const char* const nastepna : {"LC_MESSAGES", "LANG"}) {
+        if (jezyk.empty()) {
+            jezyk = zmienna(nastepna);
+        }
+    }
+    return !(jezyk.empty() || jezyk == "C" || jezyk == "POSIX" || jezyk.starts_with("C."));
+}
+
+void przygotujJezyk()
+{
+    static const bool gotowe = [] {
+        if (innyJezyk()) {
+            std::setlocale(LC_MESSAGES, "");
+            std::setlocale(LC_CTYPE, "");
+            bindtextdomain("wesole", folderKatalogow().c_str());
+            textdomain("wesole");
+        }
+        return true;
+    }();
+    (void)gotowe;
+}
+#endif
+
+} // namespace
 
 std::string sformatuj(const char* wzor, ...)
 {
@@ -19,6 +91,41 @@ std::string sformatuj(const char* wzor, ...)
     va_end(argumenty);
     return tekst.data();
 }
+
+#if WESOLE_NLS
+const char* przetlumacz(const char* tekst)
+{
+    przygotujJezyk();
+    return gettext(tekst);
+}
+
+const char* przetlumacz(const char* jeden, const char* wiele, unsigned long n)
+{
+    przygotujJezyk();
+    return ngettext(jeden, wiele, n);
+}
+
+std::string powod(int kod)
+{
+    przygotujJezyk();
+    return std::strerror(kod);
+}
+#else
+const char* przetlumacz(const char* tekst)
+{
+    return tekst;
+}
+
+const char* przetlumacz(const char* jeden, const char* wiele, unsigned long n)
+{
+    return n == 1 ? jeden : wiele;
+}
+
+std::string powod(int kod)
+{
+    return std::strerror(kod);
+}
+#endif
 
 void zglos(const std::string& tekst)
 {

@@ -255,6 +255,66 @@ case_standard_input_as_it_comes() {
     kill "$writer"
 }
 
+case_languages() {
+    # Every kind of message under LANGUAGE=pl, in Polish where the build has
+    # gettext, in English where it has none (Windows); in the C locale,
+    # English. The data is the same bytes in every language.
+    local english=("${run[@]}") pl try
+    run=(env LANGUAGE=pl LC_ALL=C.UTF-8 "${english[@]}")
+    if [ "${WESOLE_NLS:-OFF}" = ON ]; then
+        pl=yes
+        try=$'Polecenie \'wesole --help\' wyświetli więcej informacji.\n'
+    else
+        pl=no
+        try=$'Try \'wesole --help\' for more information.\n'
+    fi
+    # say POLISH ENGLISH: the text this build should write.
+    say() { if [ "$pl" = yes ]; then printf '%s' "$1"; else printf '%s' "$2"; fi; }
+    local missing='No such file or directory' no_space='No space left on device'
+    if [ "$windows" = no ]; then
+        missing=$(say 'Nie ma takiego pliku ani katalogu' "$missing")
+        no_space=$(say 'Brak miejsca na urządzeniu' "$no_space")
+    fi
+
+    expect 1 "" "wesole: liczby.txt: $missing"$'\n'
+    touch liczby.txt.txt
+    expect 1 "" "wesole: liczby.txt: $missing; $(say 'czy chodziło o' 'did you mean') 'liczby.txt.txt'?"$'\n'
+    for count in 1 2 5 22 12; do
+        repeat $'7\n' "$count" > liczby.txt
+        local form
+        case $count in
+            1) form=$(say '1 liczbę całkowitą' '1 of 2001 integers') ;;
+            2 | 22) form=$(say "$count liczby całkowite" "$count of 2001 integers") ;;
+            *) form=$(say "$count liczb całkowitych" "$count of 2001 integers") ;;
+        esac
+        local warning
+        warning="wesole: liczby.txt: $(say "ostrzeżenie: znaleziono tylko $form z wymaganych 2001" "warning: only $form found")"
+        expect 0 "$(repeat "$trace_7" "$count")$count"$'\t'"$count" "$warning"$'\n'
+    done
+    printf '7\n+13 x' > liczby.txt
+    expect 1 "" "wesole: liczby.txt:2: \"x\" $(say 'nie jest liczbą całkowitą' 'is not an integer')"$'\n'
+    printf '0' > stdin
+    expect 1 "" "wesole: $(say 'standardowe wejście' 'standard input'):1: \"0\" $(say 'jest poza zakresem od 1 do 2147483647' 'is out of range 1 to 2147483647')"$'\n' file -
+    rm stdin
+    repeat $'7\n' 2001 > liczby.txt
+    expect 1 "" "wesole: $(say 'błąd zapisu' 'write error'): $no_space"$'\n' full
+    expect 2 "" "wesole: $(say 'nierozpoznana opcja' 'unrecognized option') '--bogus'"$'\n'"$try" file --bogus
+    expect 2 "" "wesole: $(say 'błędna opcja' 'invalid option') -- 'x'"$'\n'"$try" file -x
+    expect 2 "" "wesole: $(say 'nadmiarowy argument' 'extra operand') 'b'"$'\n'"$try" file a b
+    expect 2 "" "wesole: $(say "opcja '--list' nie może mieć argumentu" "option '--list' doesn't allow an argument")"$'\n'"$try" file --list=1
+    "${run[@]}" --help > got.out || fail "--help: exit status $?"
+    [ "$(head -n 1 got.out)" = "$(say 'Użycie: wesole [OPCJA]... [PLIK]' 'Usage: wesole [OPTION]... [FILE]')" ] ||
+        fail "--help begins: $(head -n 1 got.out)"
+
+    # the data: the example's trace and table
+    cp "$source_dir/examples/liczby.txt" .
+    expect 0 "$(cat "$source_dir/tests/golden/example.stdout")" ""
+    expect 0 "$(cat "$source_dir/tests/golden/example.list")"$'\n' "" file --list
+    # LANGUAGE counts for nothing in the C locale
+    run=(env LANGUAGE=pl LC_ALL=C "${english[@]}")
+    expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'$'Try \'wesole --help\' for more information.\n' file --bogus
+}
+
 case_writes_no_files() {
     printf '1 7 4' > liczby.txt
     "${run[@]}" > /dev/null 2>&1 || true

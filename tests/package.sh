@@ -28,7 +28,8 @@ deb=$out/wesole_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"); cpack wrote: $(ls "$out")"
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort)
-want=$(printf "%s\n" ./usr/bin/wesole ./usr/share/doc/wesole/changelog.gz ./usr/share/doc/wesole/copyright ./usr/share/man/man1/wesole.1.gz)
+want=$(printf "%s\n" ./usr/bin/wesole ./usr/share/doc/wesole/changelog.gz ./usr/share/doc/wesole/copyright \
+    ./usr/share/locale/pl/LC_MESSAGES/wesole.mo ./usr/share/man/man1/wesole.1.gz)
 [ "$files" = "$want" ] || fail "the package holds: $files"
 
 field() { dpkg-deb -f "$deb" "$1"; }

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Checks the message catalogues: that every text the sources mark for
+# translation has an entry, translated and not fuzzy, in each language's
+# po/LANGUAGE.po, and that msgfmt --check finds nothing wrong in it.
+#
+#   catalogues.sh SOURCE_DIR LANGUAGE...
+set -euo pipefail
+
+source_dir=$(realpath "$1")
+shift
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cd "$source_dir"
+xgettext --language=C++ --from-code=UTF-8 --keyword=_ --keyword=przetlumacz:1,2 \
+    --package-name=wesole -o "$work/wesole.pot" src/*.cpp
+for language in "$@"; do
+    msgcmp "po/$language.po" "$work/wesole.pot"
+    msgfmt --check --statistics -o /dev/null "po/$language.po"
+done
+echo "PASS: $# catalogue(s) complete, $(($(grep -c '^msgid "' "$work/wesole.pot") - 1)) messages"
