@@ -51,13 +51,66 @@ std::string shown(const std::string& item)
     return item.size() > 40 ? text + "..." : text;
 }
 
+void appendUtf8(std::string& text, std::uint32_t c)
+{
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+        return;
+    }
+    const int continuations = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+    const std::uint32_t lead[] = {0, 0xC0, 0xE0, 0xF0};
+    text += static_cast<char>(lead[continuations] | c >> (6 * continuations));
+    for (int k = continuations - 1; k >= 0; --k) {
+        text += static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F));
+    }
+}
+
+// The whole input as the reader should see its text: one final 0x1A
+// dropped, a UTF-8 byte-order mark dropped, and after a UTF-16 one the
+// code units decoded, with U+FFFD for a lone surrogate and an odd byte.
+std::string plainText(std::string bytes)
+{
+    if (!bytes.empty() && bytes.back() == '\x1a') {
+        bytes.pop_back();
+    }
+    if (bytes.starts_with("\xef\xbb\xbf")) {
+        return bytes.substr(3);
+    }
+    const bool little = bytes.starts_with("\xff\xfe");
+    if (!little && !bytes.starts_with("\xfe\xff")) {
+        return bytes;
+    }
+    std::vector<std::uint32_t> units;
+    for (std::size_t k = 2; k + 1 < bytes.size(); k += 2) {
+        const auto first = static_cast<unsigned char>(bytes[k]);
+        const auto second = static_cast<unsigned char>(bytes[k + 1]);
+        units.push_back(little ? second * 256U + first : first * 256U + second);
+    }
+    std::string text;
+    for (std::size_t k = 0; k < units.size(); ++k) {
+        const std::uint32_t u = units[k];
+        const bool high = u >= 0xD800 && u <= 0xDBFF;
+        if (high && k + 1 < units.size() && units[k + 1] >= 0xDC00 && units[k + 1] <= 0xDFFF) {
+            appendUtf8(text, 0x10000 + (u - 0xD800) * 0x400 + (units[k + 1] - 0xDC00));
+            ++k;
+        } else {
+            appendUtf8(text, u >= 0xD800 && u <= 0xDFFF ? 0xFFFD : u);
+        }
+    }
+    if (bytes.size() % 2 == 1) {
+        appendUtf8(text, 0xFFFD);
+    }
+    return text;
+}
+
 // Splits the text into items and takes them one by one, as simply as
 // possible: whole strings, std::stoll on the digits.
-Reading plainReading(const std::string& text)
+Reading plainReading(const std::string& input)
 {
     Reading reading;
+    const std::string text = plainText(input);
     std::size_t line = 1;
-    std::size_t at = text.starts_with("\xef\xbb\xbf") ? 3 : 0; // a byte-order mark
+    std::size_t at = 0;
     while (reading.liczby.size() < 2001) {
         for (; at < text.size() && whitespace(text[at]); ++at) {
             line += text[at] == '\n';

@@ -112,34 +112,90 @@ private:
     std::uint64_t wartosc = 0;
 };
 
-// The bytes of one read of the source, or of several at the start.
-class Bloki {
+// The input's text as the reader takes it, a read of the source at a time:
+// its bytes as they are or, after a UTF-16 byte-order mark, the UTF-8
+// bytes of the text it holds; without the byte-order mark at its start,
+// and without one 0x1A byte at its very end, the old end-of-file mark of
+// Windows tools.
+class Tekst {
 public:
-    Bloki(const Zrodlo& skad, const std::string& jakaNazwa) : zrodlo(skad), nazwa(jakaNazwa) {}
+    Tekst(const Zrodlo& skad, const std::string& jakaNazwa) : zrodlo(skad), nazwa(jakaNazwa) {}
 
-    // The first bytes of the input, with a UTF-8 byte-order mark skipped:
-    // the source is read until there are enough bytes to tell whether one
-    // is there.
+    // The start of the text: the source is read until there are enough
+    // bytes to tell whether a byte-order mark is there, and which.
     std::span<const char> pierwszy()
     {
-        constexpr std::string_view znacznikUtf8 = "\xEF\xBB\xBF";
         std::size_t ile = 0;
         for (std::size_t wczytane = 1; ile < znacznikUtf8.size() && wczytane != 0; ile += wczytane) {
             wczytane = czytaj(std::span(pamiec).subspan(ile));
         }
         const std::string_view poczatek(pamiec.data(), ile);
-        if (!poczatek.starts_with(znacznikUtf8)) {
+        if (poczatek.starts_with(znacznikUtf8)) {
+            // The mark alone is no end of the input.
+            return ile > znacznikUtf8.size() ? std::span(pamiec).first(ile).subspan(znacznikUtf8.size())
+                                             : nastepny();
+        }
+        if (poczatek.starts_with("\xFF\xFE")) {
+            kodowanie = Kodowanie::utf16le;
+        } else if (poczatek.starts_with("\xFE\xFF")) {
+            kodowanie = Kodowanie::utf16be;
+        } else {
             return std::span(pamiec).first(ile);
         }
-        // The mark alone is no end of the input.
-        return ile > znacznikUtf8.size() ? std::span(pamiec).first(ile).subspan(znacznikUtf8.size()) : nastepny();
+        przeniesione = ile - 2;
+        std::copy_n(pamiec.data() + 2, przeniesione, surowe.data());
+        const std::span<const char> tekst = dekoduj(przeniesione, false);
+        return tekst.empty() ? nastepny() : tekst;
     }
 
-    // The bytes of the next read; none at the end of the input.
-    std::span<const char> nastepny() { return std::span(pamiec).first(czytaj(pamiec)); }
+    // The next of the text; empty only at its end.
+    std::span<const char> nastepny()
+    {
+        if (kodowanie == Kodowanie::bajty) {
+            return std::span(pamiec).first(czytaj(pamiec));
+        }
+        while (true) {
+            const std::size_t wczytane = czytaj(std::span(surowe).subspan(przeniesione));
+            const std::span<const char> tekst = dekoduj(przeniesione + wczytane, wczytane == 0);
+            if (!tekst.empty() || wczytane == 0) {
+                return tekst;
+            }
+        }
+    }
 
 private:
+    enum class Kodowanie { bajty, utf16le, utf16be };
+
+    static constexpr std::string_view znacznikUtf8 = "\xEF\xBB\xBF";
+    static constexpr char32_t zastepczy = 0xFFFD; // for a lone surrogate or an odd final byte
+
+    // Reads into `dokad` as the source gives, at least one byte unless the
+    // input has ended, but holds a 0x1A back from the end of what it gives
+    // until the next read shows whether the input goes on.
     std::size_t czytaj(std::span<char> dokad)
+    {
+        while (!koniec) {
+            const std::size_t przed = wstrzymany ? 1 : 0;
+            dokad[0] = '\x1a'; // the byte held back, if one is
+            std::size_t ile = czytajZrodlo(dokad.subspan(przed));
+            wstrzymany = false;
+            koniec = ile == 0;
+            if (koniec) {
+                return 0; // and a byte held back ended the file: it is dropped
+            }
+            ile += przed;
+            if (dokad[ile - 1] == '\x1a') {
+                wstrzymany = true;
+                --ile;
+            }
+            if (ile > 0) {
+                return ile;
+            }
+        }
+        return 0;
+    }
+
+    std::size_t czytajZrodlo(std::span<char> dokad)
     {
         try {
             return zrodlo(dokad);
@@ -148,9 +204,79 @@ private:
         }
     }
 
+    // Turns the first `ile` bytes of `surowe` from UTF-16 into UTF-8 in
+    // `pamiec`, and keeps a code unit or surrogate pair that they end
+    // before its end for the next read; at the input's end (`ostatni`),
+    // such a rest is a U+FFFD. So is a lone surrogate.
+    std::span<const char> dekoduj(std::size_t ile, bool ostatni)
+    {
+        const auto jednostka = [this](std::size_t k) -> char32_t {
+            const auto a = static_cast<unsigned char>(surowe[k]);
+            const auto b = static_cast<unsigned char>(surowe[k + 1]);
+            return kodowanie == Kodowanie::utf16le ? char32_t{b} << 8 | a : char32_t{a} << 8 | b;
+        };
+        char* w = pamiec.data();
+        std::size_t k = 0;
+        while (ile - k >= 2) {
+            char32_t znak = jednostka(k);
+            std::size_t dlugosc = 2;
+            if (znak >= 0xD800 && znak < 0xDC00) {
+                if (ile - k < 4 && !ostatni) {
+                    break; // its pair may come with the next read
+                }
+                const char32_t nizszy = ile - k >= 4 ? jednostka(k + 2) : 0;
+                if (nizszy >= 0xDC00 && nizszy < 0xE000) {
+                    znak = 0x10000 + ((znak - 0xD800) << 10) + (nizszy - 0xDC00);
+                    dlugosc = 4;
+                } else {
+                    znak = zastepczy;
+                }
+            } else if (znak >= 0xDC00 && znak < 0xE000) {
+                znak = zastepczy;
+            }
+            w = wUtf8(znak, w);
+            k += dlugosc;
+        }
+        if (ostatni && k < ile) {
+            w = wUtf8(zastepczy, w);
+            k = ile;
+        }
+        przeniesione = ile - k;
+        std::copy(surowe.data() + k, surowe.data() + ile, surowe.data());
+        return {pamiec.data(), w};
+    }
+
+    static char* wUtf8(char32_t znak, char* w)
+    {
+        const auto bajt = [](char32_t b) { return static_cast<char>(b); };
+        if (znak < 0x80) {
+            *w++ = bajt(znak);
+        } else if (znak < 0x800) {
+            *w++ = bajt(0xC0 | znak >> 6);
+            *w++ = bajt(0x80 | (znak & 0x3F));
+        } else if (znak < 0x10000) {
+            *w++ = bajt(0xE0 | znak >> 12);
+            *w++ = bajt(0x80 | (znak >> 6 & 0x3F));
+            *w++ = bajt(0x80 | (znak & 0x3F));
+        } else {
+            *w++ = bajt(0xF0 | znak >> 18);
+            *w++ = bajt(0x80 | (znak >> 12 & 0x3F));
+            *w++ = bajt(0x80 | (znak >> 6 & 0x3F));
+            *w++ = bajt(0x80 | (znak & 0x3F));
+        }
+        return w;
+    }
+
     const Zrodlo& zrodlo;
     const std::string& nazwa;
+    Kodowanie kodowanie = Kodowanie::bajty;
+    bool wstrzymany = false; // a 0x1A held back
+    bool koniec = false;     // the source has said that the input has ended
     std::array<char, rozmiarBloku> pamiec;
+    // UTF-16 as read, at most two thirds of pamiec, since each two bytes
+    // make at most three; its first `przeniesione` bytes carried over.
+    std::array<char, rozmiarBloku / 2> surowe;
+    std::size_t przeniesione = 0;
 };
 
 } // namespace
@@ -169,8 +295,8 @@ Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& nazwa)
         return wczytane.liczby.size() == iteracje;
     };
 
-    Bloki bloki(zrodlo, nazwa);
-    for (std::span<const char> blok = bloki.pierwszy();; blok = bloki.nastepny()) {
+    Tekst tekst(zrodlo, nazwa);
+    for (std::span<const char> blok = tekst.pierwszy();; blok = tekst.nastepny()) {
         // The end of the input ends the last item as whitespace would.
         const bool ostatni = blok.empty();
         if (ostatni) {

@@ -36,7 +36,12 @@ struct Wczytane {
 // Items are maximal runs of bytes other than space, \t, \n, \v, \f and \r.
 // Each must be an optional "+" or "-" and one or more digits 0 to 9, with a
 // value from 1 to 2147483647; leading zeros are allowed. A UTF-8 byte-order
-// mark at the very start is skipped. The first item that is not an integer
+// mark at the very start is skipped. After a UTF-16 byte-order mark (FF FE,
+// little-endian, or FE FF, big-endian) the input is the text it encodes,
+// read by the same rules and shown in messages by its UTF-8 bytes; a lone
+// surrogate or an odd final byte stands as U+FFFD, which makes its item no
+// integer. One 0x1A that is the input's very last byte is ignored, as
+// Windows tools mark the end of a file. The first item that is not an integer
 // throws std::runtime_error with a message such as
 //   liczby.txt:3: "12abc" is not an integer
 // where `nazwa` is the input's name as messages show it and 3 the line,

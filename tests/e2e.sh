@@ -372,6 +372,24 @@ case_end_of_file_byte() {
     expect 1 "" $'wesole: liczby.txt:1: "13\\x1a" is not an integer\n'
 }
 
+case_utf16() {
+    # as Notepad's "Unicode" and spreadsheets' "Unicode text" save it, and
+    # big-endian: read as the text it holds, CRLF and all
+    printf '\xff\xfe1\x00 \x007\x00\r\x00\n\x004\x00\r\x00\n\x00' > liczby.txt
+    expect 0 "$trace_174"$'2\t1' "$(short_warning 3)"$'\n'
+    printf '\xfe\xff\x001\x00 \x007\x00\n\x004\x00\n\x01\x05' > liczby.txt
+    expect 1 "" $'wesole: liczby.txt:3: "\\xc4\\x85" is not an integer\n'
+}
+
+case_end_of_file_mark() {
+    # as 'copy a.txt+b.txt liczby.txt' ends a file: the final 0x1A is
+    # ignored; one before it is not, and nothing after it goes unread
+    printf '1 7\r\n4\r\n\x1a' > liczby.txt
+    expect 0 "$trace_174"$'2\t1' "$(short_warning 3)"$'\n'
+    printf '1 7 4\x1a\x1a' > liczby.txt
+    expect 1 "" $'wesole: liczby.txt:1: "4\\x1a" is not an integer\n'
+}
+
 case_out_of_range() {
     for item in 0 -0 +0 -7 2147483648 99999999999999999999 18446744073709551623; do
         printf '1 7\n4 %s\n' "$item" > liczby.txt

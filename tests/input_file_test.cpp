@@ -150,6 +150,55 @@ TEST(WczytajLiczby, SkipsAByteOrderMarkAtTheStartOnly)
     EXPECT_EQ(errorOf("\xef\xbb" "7"), "liczby.txt:1: \"\\xef\\xbb7\" is not an integer");
 }
 
+// The text as UTF-16, with its byte-order mark.
+std::string utf16(const std::u16string& text, bool littleEndian)
+{
+    std::string bytes = littleEndian ? "\xff\xfe" : "\xfe\xff";
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xff);
+        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+TEST(WczytajLiczby, ReadsUtf16AsTheTextItHolds)
+{
+    for (const bool le : {true, false}) {
+        SCOPED_TRACE(le ? "little-endian" : "big-endian");
+        EXPECT_EQ(read(utf16(u"7 13\r\n+0010\r\n", le)), (Liczby{7, 13, 10}));
+        EXPECT_EQ(read(utf16(u"", le)), Liczby{});
+        EXPECT_EQ(readEverywhere(utf16(u"1\n\n2 3", le)).wczytane.wiersze, (std::vector<std::uint64_t>{1, 3, 3}));
+        // a bad item, shown by its UTF-8 bytes: a letter, a surrogate pair
+        EXPECT_EQ(errorOf(utf16(u"7\n1\u0105 2", le)), "liczby.txt:2: \"1\\xc4\\x85\" is not an integer");
+        EXPECT_EQ(errorOf(utf16(u"\U0001F600", le)), "liczby.txt:1: \"\\xf0\\x9f\\x98\\x80\" is not an integer");
+        EXPECT_EQ(errorOf(utf16(u"0 1", le)), "liczby.txt:1: \"0\" is out of range 1 to 2147483647");
+        // lone surrogates, high and low, and an odd final byte: U+FFFD
+        const std::u16string highAlone{u'7', 0xD800, u' ', u'1'};
+        const std::u16string lowAlone{u'7', 0xDC00};
+        const std::u16string highLast{u'1', u' ', u'7', 0xD83D};
+        EXPECT_EQ(errorOf(utf16(highAlone, le)), "liczby.txt:1: \"7\\xef\\xbf\\xbd\" is not an integer");
+        EXPECT_EQ(errorOf(utf16(lowAlone, le)), "liczby.txt:1: \"7\\xef\\xbf\\xbd\" is not an integer");
+        EXPECT_EQ(errorOf(utf16(highLast, le)), "liczby.txt:1: \"7\\xef\\xbf\\xbd\" is not an integer");
+        EXPECT_EQ(errorOf(utf16(u"1 7", le) + "7"), "liczby.txt:1: \"7\\xef\\xbf\\xbd\" is not an integer");
+    }
+    // without a mark, bytes stay bytes
+    EXPECT_EQ(errorOf(std::string("7\0", 2)), "liczby.txt:1: \"7\\x00\" is not an integer");
+}
+
+// Windows' copy ends a file it joins with a 0x1A, the old end-of-file mark.
+TEST(WczytajLiczby, IgnoresOneFinal0x1AOnly)
+{
+    EXPECT_EQ(read("7 13\r\n\x1a"), (Liczby{7, 13}));
+    EXPECT_EQ(read("7 13\x1a"), (Liczby{7, 13}));
+    EXPECT_EQ(read("\x1a"), Liczby{});
+    EXPECT_EQ(read(utf16(u"7", true) + "\x1a"), Liczby{7});
+    EXPECT_EQ(errorOf("7 13\x1a\x1a"), "liczby.txt:1: \"13\\x1a\" is not an integer");
+    EXPECT_EQ(errorOf("7 13\x1a "), "liczby.txt:1: \"13\\x1a\" is not an integer");
+    EXPECT_EQ(errorOf("7 \x1a 8"), "liczby.txt:1: \"\\x1a\" is not an integer");
+    EXPECT_EQ(errorOf("7\x1a" "8"), "liczby.txt:1: \"7\\x1a8\" is not an integer");
+}
+
 // Every byte value between two digits: whitespace splits them, a digit
 // joins them, and anything else makes the item bad, shown as itself when it
 // is printable ASCII but for the quote and the backslash.
