@@ -99,10 +99,10 @@ const char* przetlumacz(const char* tekst)
     return gettext(tekst);
 }
 
-const char* przetlumacz(const char* jeden, const char* wiele, unsigned long n)
+const char* przetlumacz(const char* jeden, const char* wiele, std::size_t n)
 {
     przygotujJezyk();
-    return ngettext(jeden, wiele, n);
+    return ngettext(jeden, wiele, static_cast<unsigned long>(n));
 }
 
 std::string powod(int kod)
@@ -116,7 +116,7 @@ const char* przetlumacz(const char* tekst)
     return tekst;
 }
 
-const char* przetlumacz(const char* jeden, const char* wiele, unsigned long n)
+const char* przetlumacz(const char* jeden, const char* wiele, std::size_t n)
 {
     return n == 1 ? jeden : wiele;
 }

@@ -2,6 +2,7 @@
 // and how it reaches standard error.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -22,7 +23,7 @@
 // Data the program writes never goes through these.
 [[gnu::format_arg(1)]] const char* przetlumacz(const char* tekst);
 [[gnu::format_arg(1)]] [[gnu::format_arg(2)]] const char* przetlumacz(const char* jeden, const char* wiele,
-                                                                      unsigned long n);
+                                                                      std::size_t n);
 #define _(tekst) przetlumacz(tekst)
 
 // The system's reason for the error `kod`, in the same language.

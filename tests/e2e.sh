@@ -333,6 +333,33 @@ case_no_file() {
     expect 1 "" $'wesole: liczby.txt: No such file or directory\n'
 }
 
+case_near_miss() {
+    # The file is missing, and the folder holds files of like names: the
+    # message names the first in byte order that the user may have meant.
+    local missing=$'wesole: liczby.txt: No such file or directory'
+    hint() {
+        rm -rf -- *
+        touch "$@"
+    }
+    for name in liczby.txt.txt liczby.txt.csv liczby.csv liczby LICZBY.TXT; do
+        # Windows finds LICZBY.TXT for liczby.txt, and so reads it
+        [ "$windows" = no ] || [ "$name" != LICZBY.TXT ] || continue
+        hint "$name"
+        expect 1 "" "$missing; did you mean '$name'?"$'\n'
+    done
+    hint liczby.txt.txt liczby.csv
+    expect 1 "" "$missing; did you mean 'liczby.csv'?"$'\n'
+    hint dane.txt liczbyx liczby.txt.a.b xliczby.txt
+    expect 1 "" "$missing"$'\n'
+    rm -rf -- *
+    mkdir liczby.csv
+    expect 1 "" "$missing"$'\n'
+    # a FILE in another folder: the hint is a path from here too
+    mkdir sub
+    touch sub/dane.csv
+    expect 1 "" $'wesole: sub/dane.txt: No such file or directory; did you mean \'sub/dane.csv\'?\n' file sub/dane.txt
+}
+
 case_directory() {
     mkdir liczby.txt
     expect 1 "" $'wesole: liczby.txt: Is a directory\n'
