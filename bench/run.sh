@@ -10,7 +10,8 @@
 #   instructions on W (callgrind): at most 2.4 M in all and 0.075 times
 #   those of coreutils factor on the same numbers; of them the prime test
 #   at most 1.4 M, the walks 0.35 M, reading 0.3 M (inclusive counts of
-#   pierwsze, czyWesola and wczytajLiczby);
+#   pierwsze, czyWesola and wczytajLiczby); and the one-integer file and W
+#   with LANG unset, C.UTF-8 and pl_PL.UTF-8;
 #
 #   then, for W, the 2001 smallest happy integers and 2001 random integers:
 #   wall time against a minimal iostream program, instructions against
@@ -133,6 +134,24 @@ budget "walks (czyWesola)" "$(part czyWesola)" 350000
 budget "reading (wczytajLiczby)" "$(part wczytajLiczby)" 300000
 instructions_one=$(cd "$work/one" && instructions "$wesole")
 printf '  %-34s %12s\n' "one integer, in all" "$instructions_one"
+
+# The one-integer file writes a warning, so it pays for setting up the
+# language; W writes no message. pl_PL.UTF-8 is Polish only where that
+# locale has been generated (localedef -i pl_PL -f UTF-8 pl_PL.UTF-8).
+echo
+echo "instructions by language: LANG unset, C.UTF-8, pl_PL.UTF-8 ($(locale -a 2> /dev/null |
+    grep -qix 'pl_PL.utf8' && echo generated || echo 'not generated: English'))"
+for input in one worst; do
+    by_language=()
+    for lang in unset C.UTF-8 pl_PL.UTF-8; do
+        if [ "$lang" = unset ]; then
+            by_language+=("$(cd "$work/$input" && env -u LANG -u LANGUAGE -u LC_ALL -u LC_MESSAGES instructions "$wesole")")
+        else
+            by_language+=("$(cd "$work/$input" && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=$lang instructions "$wesole")")
+        fi
+    done
+    printf '  %-8s %12s %12s %12s\n' "$input" "${by_language[@]}"
+done
 
 echo
 echo "by input: wall time against a minimal iostream program, instructions"

@@ -34,11 +34,12 @@ cd "$work"
 # SETUP, which may also set the arguments `args`, with what varies from run
 # to run put as the page puts it.
 message() {
-    rm -rf liczby.txt
+    rm -rf liczby.txt liczby.txt.txt
     local args=()
     eval "$1"
     "$wesole" "${args[@]}" > /dev/full 2> got.err || true
-    sed -E -e 's/^(wesole: liczby\.txt:)[0-9]+: "[^"]*"/\1LINE: "ITEM"/' \
+    sed -E -e "s/^(wesole: liczby\\.txt: )[A-Z][^;]*; did you mean '.*'\\?\$/\\1REASON; did you mean 'NAME'?/" \
+        -e 's/^(wesole: liczby\.txt:)[0-9]+: "[^"]*"/\1LINE: "ITEM"/' \
         -e 's/only [0-9]+ of/only N of/' \
         -e 's/^(wesole: liczby\.txt: )[A-Z].*/\1REASON/' \
         -e 's/^(wesole: write error: ).*/\1REASON/' \
@@ -49,6 +50,7 @@ message() {
 
 setups=(
     ":"                                  # no file
+    "touch liczby.txt.txt"               # no file, but one of a like name
     "printf '1 x' > liczby.txt"          # not an integer
     "printf '1 0' > liczby.txt"          # out of range
     "printf '7' > liczby.txt"            # too few integers, and then a write error
@@ -65,5 +67,5 @@ for setup in "${setups[@]}"; do
         checked=$((checked + 1))
     done < <(message "$setup")
 done
-[ "$checked" = 13 ] || fail "expected 13 message lines from wesole, got $checked"
+[ "$checked" = 14 ] || fail "expected 14 message lines from wesole, got $checked"
 echo "PASS: lint clean; $checked messages described in both"
