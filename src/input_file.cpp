@@ -69,11 +69,13 @@ public:
         for (; p != koniec && !bialy(*p); ++p) {
             if (cyfra(*p) > 9) {
                 dobry = false;
-            } else {
-                // Capped just above the range, so that no length wraps it.
-                wartosc = std::min<std::uint64_t>(wartosc * 10 + cyfra(*p), std::uint64_t{najwieksza} + 1);
-                cyfry = true;
+            } else if (wartosc <= najwieksza) {
+                // Once above the range a value stays there, so no length
+                // wraps it, and the test costs a digit nothing: it goes
+                // the same way digit after digit.
+                wartosc = wartosc * 10 + cyfra(*p);
             }
+            cyfry = true;
         }
         const auto ile = static_cast<std::size_t>(p - od);
         const std::size_t zapisane = std::min(dlugosc, poczatek.size());
@@ -108,7 +110,7 @@ private:
     std::size_t dlugosc = 0;
     bool ujemny = false;
     bool dobry = true; // nothing so far stops it from being an integer
-    bool cyfry = false;
+    bool cyfry = false; // a byte after the sign, so, while dobry, a digit
     std::uint64_t wartosc = 0;
 };
 
@@ -279,6 +281,16 @@ private:
     std::size_t przeniesione = 0;
 };
 
+// Adds an integer and its line, and says whether it was the last wanted.
+// (The line goes by value: a reference would keep the reader's count of
+// lines in memory, and a run of blanks would wait on it at every byte.)
+bool dodaj(Wczytane& wczytane, std::int32_t liczba, std::uint64_t wiersz)
+{
+    wczytane.liczby.push_back(liczba);
+    wczytane.wiersze.push_back(wiersz);
+    return wczytane.liczby.size() == iteracje;
+}
+
 } // namespace
 
 Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& nazwa)
@@ -288,12 +300,6 @@ Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& nazwa)
     wczytane.wiersze.reserve(iteracje);
     std::uint64_t wiersz = 1;
     Element element;
-    // Says whether that was the last integer wanted.
-    const auto dodaj = [&](std::int32_t liczba) {
-        wczytane.liczby.push_back(liczba);
-        wczytane.wiersze.push_back(wiersz);
-        return wczytane.liczby.size() == iteracje;
-    };
 
     Tekst tekst(zrodlo, nazwa);
     for (std::span<const char> blok = tekst.pierwszy();; blok = tekst.nastepny()) {
@@ -307,13 +313,16 @@ Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& nazwa)
         while (p != koniec) {
             if (element.pusty()) {
                 if (bialy(*p)) {
-                    wiersz += *p == '\n';
-                    ++p;
+                    // a run of blanks in a loop of its own, which keeps it fast
+                    do {
+                        wiersz += *p == '\n';
+                        ++p;
+                    } while (p != koniec && bialy(*p));
                     continue;
                 }
                 std::uint64_t liczba = 0;
                 if (const char* const za = krotkaLiczba(p, koniec, liczba)) {
-                    if (dodaj(static_cast<std::int32_t>(liczba))) {
+                    if (dodaj(wczytane, static_cast<std::int32_t>(liczba), wiersz)) {
                         return wczytane;
                     }
                     p = za;
@@ -324,7 +333,7 @@ Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& nazwa)
             if (p == koniec) {
                 break; // the item may go on in the next block
             }
-            if (dodaj(element.zakoncz(nazwa, wiersz))) {
+            if (dodaj(wczytane, element.zakoncz(nazwa, wiersz), wiersz)) {
                 return wczytane;
             }
             element = Element{};
