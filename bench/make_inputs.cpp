@@ -11,6 +11,8 @@
 //   make_inputs listing   what wesole --list should write for them, when
 //                         they stand one a line
 //
+// Built into the build folder: cmake --build build --target make_inputs.
+//
 // The random files come from std::mt19937, whose output the C++ standard
 // fixes, with fixed seeds, so they are the same on every machine.
 #include "../tests/reference.h"

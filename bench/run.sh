@@ -37,12 +37,12 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build-bench -DBUILD_TESTING=OFF > /dev/null
-cmake --build build-bench > /dev/null
+cmake --build build-bench --target wesole make_inputs > /dev/null
 wesole=$(realpath build-bench/wesole)
+make_inputs=$(realpath build-bench/make_inputs)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-g++ -O2 -std=c++20 bench/make_inputs.cpp -o "$work/make_inputs"
 printf '#include <iostream>\nint main() { std::cout << 1; }\n' > "$work/minimal.cpp"
 g++ -O2 "$work/minimal.cpp" -o "$work/minimal"
 minimal=$work/minimal
@@ -52,8 +52,8 @@ empty=$work/empty
 
 for input in worst cheap random; do
     mkdir "$work/$input"
-    "$work/make_inputs" "$input" > "$work/$input/liczby.txt"
-    "$work/make_inputs" expected < "$work/$input/liczby.txt" > "$work/$input/expected"
+    "$make_inputs" "$input" > "$work/$input/liczby.txt"
+    "$make_inputs" expected < "$work/$input/liczby.txt" > "$work/$input/expected"
     (cd "$work/$input" && "$wesole" > got)
     cmp -s "$work/$input/expected" "$work/$input/got" || { echo "wesole's output on $input is wrong" >&2; exit 1; }
 done

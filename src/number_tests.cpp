@@ -10,6 +10,10 @@
 #include <cstddef>
 #include <iterator>
 
+static_assert(podstawyKubelkow.size() == liczbaKubelkow,
+              "src/prime_bases.h does not fit the buckets of miller_rabin.h: "
+              "remake it with cmake --build build --target prime_bases");
+
 namespace {
 
 // The sums of the squares of the digits of 0 to 999, so that a step takes

@@ -1,7 +1,8 @@
 // The prime test against a sieve of Eratosthenes on every integer from 0 to
-// 2147483647. That takes half a minute on 15 cores and far longer on two,
-// so it runs only on request: ctest --test-dir build -C exhaustive.
+// 2147483647. That takes about 15 s on 15 cores and a minute or two on
+// two, so it runs only on request: ctest --test-dir build -C exhaustive.
 #include "number_tests.h"
+#include "sieve.h"
 
 #include <algorithm>
 #include <array>
@@ -13,17 +14,8 @@
 
 int main()
 {
-    constexpr std::uint64_t end = std::uint64_t{1} << 31;
-    // composite[k] tells about the odd number 2k + 1.
-    std::vector<bool> composite(end / 2, false);
-    composite[0] = true; // 1
-    for (std::uint64_t p = 3; p * p < end; p += 2) {
-        if (!composite[p / 2]) {
-            for (std::uint64_t q = p * p; q < end; q += 2 * p) {
-                composite[q / 2] = true;
-            }
-        }
-    }
+    constexpr std::uint64_t end = koniecSita;
+    const std::vector<bool> notPrime = sitoNieparzystych();
 
     std::atomic<std::uint64_t> primes{0};
     std::atomic<std::uint64_t> wrong{0};
@@ -42,7 +34,7 @@ int main()
                 const std::array<bool, 4> answers = pierwsze(a);
                 for (std::size_t k = 0; k < a.size(); ++k) {
                     const std::uint64_t n = start + k;
-                    const bool prime = n == 2 || (n % 2 == 1 && !composite[n / 2]);
+                    const bool prime = n == 2 || (n % 2 == 1 && !notPrime[n / 2]);
                     found += prime;
                     if (answers[k] != prime && wrong++ < 10) {
                         std::printf("wrong answer for %llu\n", static_cast<unsigned long long>(n));
