@@ -5,6 +5,7 @@
 #   cmake --build build-win && ctest --test-dir build-win
 #
 # Wine keeps its prefix in the build folder and says nothing of its own.
+# Only the tests need it: -DBUILD_TESTING=OFF builds without.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -17,8 +18,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 find_program(WESOLE_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
-if(NOT WESOLE_WINE)
-  message(FATAL_ERROR "Wine is needed to run the Windows build's tests: apt-get install wine64")
+if(WESOLE_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR
+    env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all ${WESOLE_WINE})
 endif()
-set(CMAKE_CROSSCOMPILING_EMULATOR
-  env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all ${WESOLE_WINE})
