@@ -144,11 +144,11 @@ echo "instructions by language: LANG unset, C.UTF-8, pl_PL.UTF-8 ($(locale -a 2>
 for input in one worst; do
     by_language=()
     for lang in unset C.UTF-8 pl_PL.UTF-8; do
-        if [ "$lang" = unset ]; then
-            by_language+=("$(cd "$work/$input" && env -u LANG -u LANGUAGE -u LC_ALL -u LC_MESSAGES instructions "$wesole")")
-        else
-            by_language+=("$(cd "$work/$input" && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=$lang instructions "$wesole")")
-        fi
+        by_language+=("$(
+            unset LANG LANGUAGE LC_ALL LC_MESSAGES
+            [ "$lang" = unset ] || export LANG=$lang
+            cd "$work/$input" && instructions "$wesole"
+        )")
     done
     printf '  %-8s %12s %12s %12s\n' "$input" "${by_language[@]}"
 done
