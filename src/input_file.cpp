@@ -11,6 +11,7 @@
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -281,33 +282,20 @@ private:
     std::size_t przeniesione = 0;
 };
 
-// Adds an integer and its line, and says whether it was the last wanted.
-// (The line goes by value: a reference would keep the reader's count of
-// lines in memory, and a run of blanks would wait on it at every byte.)
-bool dodaj(Wczytane& wczytane, std::int32_t liczba, std::uint64_t wiersz)
-{
-    wczytane.liczby.push_back(liczba);
-    wczytane.wiersze.push_back(wiersz);
-    return wczytane.liczby.size() == iteracje;
-}
+// The reading of the items, a block of text at a time.
+class Odczyt {
+public:
+    explicit Odczyt(const std::string& jakaNazwa) : nazwa(jakaNazwa)
+    {
+        wczytane.liczby.reserve(iteracje);
+        wczytane.wiersze.reserve(iteracje);
+    }
 
-} // namespace
-
-Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& nazwa)
-{
-    Wczytane wczytane;
-    wczytane.liczby.reserve(iteracje);
-    wczytane.wiersze.reserve(iteracje);
-    std::uint64_t wiersz = 1;
-    Element element;
-
-    Tekst tekst(zrodlo, nazwa);
-    for (std::span<const char> blok = tekst.pierwszy();; blok = tekst.nastepny()) {
-        // The end of the input ends the last item as whitespace would.
-        const bool ostatni = blok.empty();
-        if (ostatni) {
-            blok = std::span(" ", 1);
-        }
+    // Takes the items of `blok`, and the rest of an item that the last one
+    // cut; says whether it now has the last integer wanted. An item that
+    // `blok` cuts is kept for the next.
+    bool wez(std::span<const char> blok)
+    {
         const char* p = blok.data();
         const char* const koniec = p + blok.size();
         while (p != koniec) {
@@ -322,10 +310,10 @@ Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& nazwa)
                 }
                 std::uint64_t liczba = 0;
                 if (const char* const za = krotkaLiczba(p, koniec, liczba)) {
-                    if (dodaj(wczytane, static_cast<std::int32_t>(liczba), wiersz)) {
-                        return wczytane;
-                    }
                     p = za;
+                    if (dodaj(static_cast<std::int32_t>(liczba))) {
+                        return true;
+                    }
                     continue;
                 }
             }
@@ -333,18 +321,47 @@ Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& nazwa)
             if (p == koniec) {
                 break; // the item may go on in the next block
             }
-            if (dodaj(wczytane, element.zakoncz(nazwa, wiersz), wiersz)) {
-                return wczytane;
+            if (dodaj(element.zakoncz(nazwa, wiersz))) {
+                return true;
             }
             element = Element{};
-        }
-        if (ostatni) {
-            return wczytane;
         }
         if (element.przeczytanyDosc()) {
             element.zakoncz(nazwa, wiersz); // throws: the item is bad
         }
+        return false;
     }
+
+    Wczytane wynik() { return std::move(wczytane); }
+
+private:
+    bool dodaj(std::int32_t liczba)
+    {
+        wczytane.liczby.push_back(liczba);
+        wczytane.wiersze.push_back(wiersz);
+        return wczytane.liczby.size() == iteracje;
+    }
+
+    const std::string& nazwa;
+    Wczytane wczytane;
+    std::uint64_t wiersz = 1;
+    Element element;
+};
+
+} // namespace
+
+Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& nazwa)
+{
+    Odczyt odczyt(nazwa);
+    Tekst tekst(zrodlo, nazwa);
+    for (std::span<const char> blok = tekst.pierwszy(); !blok.empty(); blok = tekst.nastepny()) {
+        if (odczyt.wez(blok)) {
+            return odczyt.wynik();
+        }
+    }
+    // The end of the input ends the last item as whitespace would.
+    odczyt.wez(std::span(" ", 1));
+    return odczyt.wynik();
 }
 
 std::string pokazBajty(std::string_view bajty, std::string_view teZKodem)
