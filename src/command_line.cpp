@@ -39,6 +39,38 @@ const DlugaOpcja* dlugaOpcja(std::string_view slowo)
     return opcja == dlugieOpcje.end() ? nullptr : &*opcja;
 }
 
+// Applies the long option `argument`, "--" and a name; says whether it
+// ends the command line, as --help and --version do.
+bool dluga(std::string_view argument, Polecenie& polecenie)
+{
+    const std::string_view slowo = argument.substr(2, argument.find('=') - 2);
+    const DlugaOpcja* const opcja = dlugaOpcja(slowo);
+    if (opcja == nullptr) {
+        throw BladUzycia(sformatuj(_("unrecognized option '%s'"), pokazBajty(argument).c_str()));
+    }
+    if (slowo.size() + 2 != argument.size()) {
+        throw BladUzycia(
+            sformatuj(_("option '--%s' doesn't allow an argument"), std::string(opcja->nazwa).c_str()));
+    }
+    polecenie.lista = polecenie.lista || opcja->lista;
+    if (opcja->co == Polecenie::Co::klasyfikuj) {
+        return false;
+    }
+    polecenie.co = opcja->co;
+    return true;
+}
+
+// Applies the short options of `argument`, "-" and their letters.
+void krotkie(std::string_view argument, Polecenie& polecenie)
+{
+    for (const char litera : argument.substr(1)) {
+        if (litera != 'l') {
+            throw BladUzycia(sformatuj(_("invalid option -- '%s'"), pokazBajty(std::string_view(&litera, 1)).c_str()));
+        }
+        polecenie.lista = true;
+    }
+}
+
 } // namespace
 
 Polecenie rozbierz(std::span<const char* const> argumenty)
@@ -50,28 +82,11 @@ Polecenie rozbierz(std::span<const char* const> argumenty)
         if (opcje && argument == "--") {
             opcje = false;
         } else if (opcje && argument.starts_with("--")) {
-            const std::string_view slowo = argument.substr(2, argument.find('=') - 2);
-            const DlugaOpcja* const opcja = dlugaOpcja(slowo);
-            if (opcja == nullptr) {
-                throw BladUzycia(sformatuj(_("unrecognized option '%s'"), pokazBajty(argument).c_str()));
-            }
-            if (slowo.size() + 2 != argument.size()) {
-                throw BladUzycia(sformatuj(_("option '--%s' doesn't allow an argument"),
-                                           std::string(opcja->nazwa).c_str()));
-            }
-            if (opcja->co != Polecenie::Co::klasyfikuj) {
-                polecenie.co = opcja->co;
+            if (dluga(argument, polecenie)) {
                 return polecenie;
             }
-            polecenie.lista = polecenie.lista || opcja->lista;
         } else if (opcje && argument.size() > 1 && argument.front() == '-') {
-            for (const char litera : argument.substr(1)) {
-                if (litera != 'l') {
-                    throw BladUzycia(
-                        sformatuj(_("invalid option -- '%s'"), pokazBajty(std::string_view(&litera, 1)).c_str()));
-                }
-                polecenie.lista = true;
-            }
+            krotkie(argument, polecenie);
         } else if (plik) {
             throw BladUzycia(sformatuj(_("extra operand '%s'"), pokazBajty(argument).c_str()));
         } else {
