@@ -35,7 +35,8 @@ void wypisz(const std::string& tekst)
 {
     std::fwrite(tekst.data(), 1, tekst.size(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        throw std::runtime_error(sformatuj(_("write error: %s"), powod(errno).c_str()));
+        const int kod = errno; // before setting up the language, which may change it
+        throw std::runtime_error(sformatuj(_("write error: %s"), powod(kod).c_str()));
     }
 }
 
