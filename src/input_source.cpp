@@ -77,14 +77,14 @@ void Wejscie::otworz(const std::string& sciezka)
     // file at its first byte 0x1A and change its line ends.
     deskryptor = open(sciezka.c_str(), O_RDONLY | O_BINARY);
     if (deskryptor < 0) {
-        int powod = errno;
+        int kod = errno;
         // Windows will not open a directory as a file, and says only that
         // access is denied.
         std::error_code blad;
         if (std::filesystem::is_directory(sciezka, blad)) {
-            powod = EISDIR;
+            kod = EISDIR;
         }
-        bladSystemu(powod);
+        bladSystemu(kod);
     }
     wlasny = true;
 }
@@ -127,8 +127,13 @@ std::optional<std::string> podobnyPlik(const std::string& sciezka)
     std::optional<std::string> najlepszy;
     for (fs::directory_iterator wpis(folder.empty() ? "." : folder, blad), koniec; !blad && wpis != koniec;
          wpis.increment(blad)) {
+        std::string kandydat;
+        try {
+            kandydat = wpis->path().filename().string();
+        } catch (const std::system_error&) {
+            continue; // a name that Windows cannot put in its code page
+        }
         std::error_code bladWpisu;
-        const std::string kandydat = wpis->path().filename().string();
         if (podobna(kandydat, nazwa, rdzen) && wpis->is_regular_file(bladWpisu) &&
             (!najlepszy || kandydat < *najlepszy)) {
             najlepszy = kandydat;
