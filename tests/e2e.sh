@@ -394,7 +394,8 @@ case_not_an_integer() {
 
 case_end_of_file_byte() {
     # Byte 0x1A, which a Windows text stream takes for the end of the file,
-    # is a byte like any other, on every system.
+    # is a byte like any other before the input's last byte, on every
+    # system (the last is end_of_file_mark's).
     printf '7 13\x1a 10 x' > liczby.txt
     expect 1 "" $'wesole: liczby.txt:1: "13\\x1a" is not an integer\n'
 }
