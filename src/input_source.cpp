@@ -93,7 +93,12 @@ void Wejscie::otworzStandardowe()
 {
     deskryptor = 0;
 #ifdef _WIN32
-    _setmode(deskryptor, _O_BINARY);
+    // A file or a pipe is read as bytes, as a named file is. A console
+    // stays in text mode, where Ctrl-Z and Enter end the input, as Windows
+    // users type it.
+    if (!_isatty(deskryptor)) {
+        _setmode(deskryptor, _O_BINARY);
+    }
 #endif
 }
 
