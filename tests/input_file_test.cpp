@@ -123,8 +123,8 @@ TEST(WczytajLiczby, GivesTheLineOfEachInteger)
     EXPECT_EQ(readEverywhere("1\n\n2 +3\r\n\v\f4\n").wczytane.wiersze, (std::vector<std::uint64_t>{1, 3, 3, 4}));
 }
 
-// The file is read in blocks of 64 KiB: an item is the same wherever a
-// block boundary cuts it.
+// A file is read up to 64 KiB at a time: an item is the same where the
+// end of a full read cuts it.
 TEST(WczytajLiczby, ReadsItemsAcrossBlockBoundaries)
 {
     constexpr std::size_t blok = 1 << 16;
