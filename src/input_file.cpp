@@ -125,12 +125,14 @@ public:
     Tekst(const Zrodlo& skad, const std::string& jakaNazwa) : zrodlo(skad), nazwa(jakaNazwa) {}
 
     // The start of the text: the source is read until there are enough
-    // bytes to tell whether a byte-order mark is there, and which.
+    // bytes to tell whether a byte-order mark is there, and which. No more
+    // than `surowe` holds is read, since UTF-16 goes there to be decoded.
     std::span<const char> pierwszy()
     {
+        const std::span<char> poczatkowe = std::span(pamiec).first(surowe.size());
         std::size_t ile = 0;
         for (std::size_t wczytane = 1; ile < znacznikUtf8.size() && wczytane != 0; ile += wczytane) {
-            wczytane = czytaj(std::span(pamiec).subspan(ile));
+            wczytane = czytaj(poczatkowe.subspan(ile));
         }
         const std::string_view poczatek(pamiec.data(), ile);
         if (poczatek.starts_with(znacznikUtf8)) {
@@ -179,7 +181,9 @@ private:
     {
         while (!koniec) {
             const std::size_t przed = wstrzymany ? 1 : 0;
-            dokad[0] = '\x1a'; // the byte held back, if one is
+            if (wstrzymany) {
+                dokad[0] = '\x1a'; // the byte held back goes first
+            }
             std::size_t ile = czytajZrodlo(dokad.subspan(przed));
             wstrzymany = false;
             koniec = ile == 0;

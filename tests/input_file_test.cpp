@@ -173,6 +173,8 @@ TEST(WczytajLiczby, ReadsUtf16AsTheTextItHolds)
         EXPECT_EQ(errorOf(utf16(u"7\n1\u0105 2", le)), "liczby.txt:2: \"1\\xc4\\x85\" is not an integer");
         EXPECT_EQ(errorOf(utf16(u"\U0001F600", le)), "liczby.txt:1: \"\\xf0\\x9f\\x98\\x80\" is not an integer");
         EXPECT_EQ(errorOf(utf16(u"0 1", le)), "liczby.txt:1: \"0\" is out of range 1 to 2147483647");
+        // more than a whole first read of 64 KiB
+        EXPECT_EQ(read(utf16(std::u16string(50000, u' ') + u"7", le)), Liczby{7});
         // lone surrogates, high and low, and an odd final byte: U+FFFD
         const std::u16string highAlone{u'7', 0xD800, u' ', u'1'};
         const std::u16string lowAlone{u'7', 0xDC00};
