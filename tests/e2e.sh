@@ -259,17 +259,11 @@ case_languages() {
     # Every kind of message under LANGUAGE=pl, in Polish where the build has
     # gettext, in English where it has none (Windows); in the C locale,
     # English. The data is the same bytes in every language.
-    local english=("${run[@]}") pl try
+    local english=("${run[@]}") try
     run=(env LANGUAGE=pl LC_ALL=C.UTF-8 "${english[@]}")
-    if [ "${WESOLE_NLS:-OFF}" = ON ]; then
-        pl=yes
-        try=$'Polecenie \'wesole --help\' wyświetli więcej informacji.\n'
-    else
-        pl=no
-        try=$'Try \'wesole --help\' for more information.\n'
-    fi
     # say POLISH ENGLISH: the text this build should write.
-    say() { if [ "$pl" = yes ]; then printf '%s' "$1"; else printf '%s' "$2"; fi; }
+    say() { if [ "${WESOLE_NLS:-OFF}" = ON ]; then printf '%s' "$1"; else printf '%s' "$2"; fi; }
+    try=$(say "Polecenie 'wesole --help' wyświetli więcej informacji." "Try 'wesole --help' for more information.")$'\n'
     local missing='No such file or directory' no_space='No space left on device'
     if [ "$windows" = no ]; then
         missing=$(say 'Nie ma takiego pliku ani katalogu' "$missing")
