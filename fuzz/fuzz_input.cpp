@@ -3,7 +3,7 @@
 // its two message forms, or return at most 2001 integers from 1 to
 // 2147483647; and its answer must be the one that a plain re-reading of the
 // text, below, gives.
-#include "input_file.h"
+#include "integer_reader.h"
 #include "text_source.h"
 
 #include <cstdint>

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -33,10 +32,3 @@ private:
     int deskryptor = -1;
     bool wlasny = false; // whether this object opened it, and so closes it
 };
-
-// For a file `sciezka` that is missing, a file in its folder that the user
-// may have meant, as a path in the same folder: the first in byte order of
-// those whose name is the same but for ASCII case (Liczby.txt), or the name
-// and one more extension (liczby.txt.txt, as Explorer hides it), or the
-// same stem with another extension or none (liczby.csv, liczby).
-std::optional<std::string> podobnyPlik(const std::string& sciezka);

@@ -1,13 +1,15 @@
 // wesole: reads the first 2001 integers of a file (liczby.txt in the
-// current folder, another file the command line names, or standard input),
+// current directory, another file the command line names, or standard input),
 // tells for each whether it is happy and for each happy one whether it is
 // prime, and writes the trace of every happy-number test and then the two
 // counts, or a table of every answer.
 #include "command_line.h"
-#include "input_file.h"
 #include "input_source.h"
+#include "integer_reader.h"
 #include "messages.h"
+#include "name_hint.h"
 #include "number_tests.h"
+#include "standard_streams.h"
 
 #include <cerrno>
 #include <cstddef>
@@ -21,24 +23,9 @@
 #include <system_error>
 #include <vector>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 Wejscie kilof;
 
 namespace {
-
-// Writes all of `tekst` to standard output and makes sure it got there.
-void wypisz(const std::string& tekst)
-{
-    std::fwrite(tekst.data(), 1, tekst.size(), stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        const int kod = errno; // before setting up the language, which may change it
-        throw std::runtime_error(sformatuj(_("write error: %s"), powod(kod).c_str()));
-    }
-}
 
 // The trace of every integer's walk, then the count of happy integers, a
 // tab and the count of happy primes.
@@ -63,15 +50,13 @@ std::string slad(const std::vector<std::int32_t>& liczby)
 std::string tabela(const Wczytane& wczytane)
 {
     std::string wyjscie = "line\tinteger\tsteps\thappy\tprime\n";
-    const std::vector<bool> pierwsze = ktorePierwsze(wczytane.liczby);
+    const std::vector<bool> czyPierwsze = ktorePierwsze(wczytane.liczby);
     const auto takNie = [](bool odpowiedz) { return odpowiedz ? "yes" : "no"; };
-    std::string spacer;
     for (std::size_t i = 0; i < wczytane.liczby.size(); ++i) {
-        spacer.clear();
-        const bool wesola = czyWesola(wczytane.liczby[i], spacer);
-        const std::size_t kroki = spacer.size() - 2; // a dot for each, then the end value and a tab
+        const Spacer droga = spacer(wczytane.liczby[i]);
         wyjscie += std::to_string(wczytane.wiersze[i]) + '\t' + std::to_string(wczytane.liczby[i]) + '\t' +
-                   std::to_string(kroki) + '\t' + takNie(wesola) + '\t' + takNie(pierwsze[i]) + '\n';
+                   std::to_string(droga.kroki) + '\t' + takNie(droga.wesola) + '\t' + takNie(czyPierwsze[i]) +
+                   '\n';
     }
     return wyjscie;
 }
@@ -81,7 +66,7 @@ std::string tabela(const Wczytane& wczytane)
 Wczytane wczytaj(const std::string& plik)
 {
     const bool standardowe = plik == "-";
-    const std::string nazwa = standardowe ? _("standard input") : pokazBajty(plik);
+    const std::string nazwa = standardowe ? _("standard input") : pokazNazwe(plik);
     try {
         if (standardowe) {
             kilof.otworzStandardowe();
@@ -93,7 +78,7 @@ Wczytane wczytaj(const std::string& plik)
         const std::optional<std::string> podobny = kod == ENOENT ? podobnyPlik(plik) : std::nullopt;
         if (podobny) {
             throw std::runtime_error(sformatuj(_("%s: %s; did you mean '%s'?"), nazwa.c_str(), powod(kod).c_str(),
-                                               pokazBajty(*podobny).c_str()));
+                                               pokazNazwe(*podobny).c_str()));
         }
         throw std::runtime_error(nazwa + ": " + powod(kod));
     }
@@ -113,10 +98,7 @@ Wczytane wczytaj(const std::string& plik)
 
 int main(int argc, char** argv)
 {
-#ifdef _WIN32
-    // The output leaves as it stands, with nothing translated.
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
+    jakoBajty(1); // the output leaves as it stands, with nothing translated
     try {
         const std::span<const char* const> argumenty(argv + (argc > 0), argc > 0 ? std::size_t(argc) - 1 : 0);
         const Polecenie polecenie = rozbierz(argumenty);

@@ -1,5 +1,6 @@
 // The program's messages: how one is put together, in the user's language,
-// and how it reaches standard error.
+// how it shows the names and items it quotes, and how it reaches standard
+// error.
 //
 // The language is set up only when the first message is made, so a run
 // that writes none costs nothing for it. Only LC_MESSAGES and LC_CTYPE
@@ -126,6 +127,39 @@ std::string powod(int kod)
     return std::strerror(kod);
 }
 #endif
+
+namespace {
+
+// `bajty` with printable ASCII as itself, but for the bytes of `teZKodem`,
+// and every other byte as \xHH.
+std::string pokazBajty(std::string_view bajty, std::string_view teZKodem)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string tekst;
+    for (const char znak : bajty) {
+        const auto bajt = static_cast<unsigned char>(znak);
+        if (bajt >= 0x20 && bajt <= 0x7e && teZKodem.find(znak) == std::string_view::npos) {
+            tekst += znak;
+        } else {
+            tekst += "\\x";
+            tekst += hex[bajt >> 4];
+            tekst += hex[bajt & 0xf];
+        }
+    }
+    return tekst;
+}
+
+} // namespace
+
+std::string pokazNazwe(std::string_view nazwa)
+{
+    return pokazBajty(nazwa, {});
+}
+
+std::string pokazElement(std::string_view element)
+{
+    return pokazBajty(element, "\"\\");
+}
 
 void zglos(const std::string& tekst)
 {

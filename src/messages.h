@@ -1,10 +1,12 @@
 // The program's messages: how one is put together, in the user's language,
-// and how it reaches standard error.
+// how it shows the names and items it quotes, and how it reaches standard
+// error.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 // MinGW's printf is GNU's, not Microsoft's, which lacks %zu.
 #ifdef __MINGW_PRINTF_FORMAT
@@ -28,6 +30,17 @@
 
 // The system's reason for the error `kod`, in the same language.
 std::string powod(int kod);
+
+// A name (of a file, an option or an operand) as a message shows it, bare
+// after a colon or in the message's quotes: printable ASCII as itself,
+// every other byte as \xHH, so that no byte of it can break the message's
+// line or drive the terminal.
+std::string pokazNazwe(std::string_view nazwa);
+
+// An item of the input as a message shows it between double quotes: as
+// pokazNazwe, and the quote and the backslash as \xHH too, so that the
+// item's end is plain to see.
+std::string pokazElement(std::string_view element);
 
 // Writes "wesole: ", `tekst` and a line feed to standard error.
 void zglos(const std::string& tekst);

@@ -27,32 +27,56 @@ constexpr std::array<std::uint8_t, 1000> sumyTrzechCyfr = [] {
     return sumy;
 }();
 
-} // namespace
-
-std::int32_t sumacjaKwadratowa(std::int32_t a, std::string& slad)
+// The sum of the squares of a's decimal digits; a is positive.
+std::int32_t sumaKwadratowCyfr(std::int32_t a)
 {
-    assert(a > 0);
     // Every step after the first starts below 1000, so it is one look-up.
     std::int32_t b = 0;
     for (; a >= 1000; a /= 1000) {
         b += sumyTrzechCyfr[static_cast<std::size_t>(a % 1000)];
     }
-    b += sumyTrzechCyfr[static_cast<std::size_t>(a)];
+    return b + sumyTrzechCyfr[static_cast<std::size_t>(a)];
+}
+
+// Walks from a, taking each step with `krok`, to the value it stops at.
+template <class Krok>
+std::int32_t dojdz(std::int32_t a, Krok krok)
+{
+    assert(a > 0);
+    // Every sequence that misses 1 falls into the cycle 4, 16, 37, 58, 89,
+    // 145, 42, 20, so stopping at the first 4 ends every walk.
+    while (a != 1 && a != 4) {
+        a = krok(a);
+    }
+    return a;
+}
+
+} // namespace
+
+std::int32_t sumacjaKwadratowa(std::int32_t a, std::string& slad)
+{
+    assert(a > 0);
+    const std::int32_t b = sumaKwadratowCyfr(a);
     slad += '.';
     return b;
 }
 
 bool czyWesola(std::int32_t a, std::string& slad)
 {
-    assert(a > 0);
-    // Every sequence that misses 1 falls into the cycle 4, 16, 37, 58, 89,
-    // 145, 42, 20, so stopping at the first 4 ends every walk.
-    while (a != 1 && a != 4) {
-        a = sumacjaKwadratowa(a, slad);
-    }
-    slad += a == 1 ? '1' : '4';
+    const std::int32_t koniec = dojdz(a, [&slad](std::int32_t b) { return sumacjaKwadratowa(b, slad); });
+    slad += koniec == 1 ? '1' : '4';
     slad += '\t';
-    return a == 1;
+    return koniec == 1;
+}
+
+Spacer spacer(std::int32_t a)
+{
+    std::uint32_t kroki = 0;
+    const std::int32_t koniec = dojdz(a, [&kroki](std::int32_t b) {
+        ++kroki;
+        return sumaKwadratowCyfr(b);
+    });
+    return {koniec == 1, kroki};
 }
 
 std::array<bool, 4> pierwsze(const std::array<std::int32_t, 4>& a)

@@ -19,6 +19,14 @@ std::int32_t sumacjaKwadratowa(std::int32_t a, std::string& slad);
 // positive: from 0 or below the steps never reach 1 or 4.
 bool czyWesola(std::int32_t a, std::string& slad);
 
+// The walk from a, as czyWesola takes it: whether it reached 1, and in how
+// many digit-square steps. a must be positive.
+struct Spacer {
+    bool wesola;
+    std::uint32_t kroki;
+};
+Spacer spacer(std::int32_t a);
+
 // Whether a is prime. False for every a below 2.
 bool pierwsza(std::int32_t a);
 

@@ -11,9 +11,8 @@ shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+bash "$source_dir/po/make_pot.sh" "$source_dir" "$work/wesole.pot"
 cd "$source_dir"
-xgettext --language=C++ --from-code=UTF-8 --keyword=_ --keyword=przetlumacz:1,2 \
-    --package-name=wesole -o "$work/wesole.pot" src/*.cpp
 for language in "$@"; do
     msgcmp "po/$language.po" "$work/wesole.pot"
     msgfmt --check --statistics -o /dev/null "po/$language.po"

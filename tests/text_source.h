@@ -1,7 +1,7 @@
 // A text as the input reader's source, for the tests and the fuzz target.
 #pragma once
 
-#include "input_file.h"
+#include "input_text.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,25 +1,15 @@
 // Reading the integers that the batch classifies out of its input.
 #pragma once
 
+#include "input_text.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // How many integers one run classifies.
 inline constexpr std::size_t iteracje = 2001;
-
-// The most bytes the reader asks its source for at a time.
-inline constexpr std::size_t rozmiarBloku = std::size_t{1} << 16;
-
-// Where the reader takes its bytes from: puts at the start of the span as
-// many bytes as it has at hand, at least one unless the input has ended,
-// and says how many; 0 means the end of the input. A failed read throws
-// std::system_error with the system's error code.
-using Zrodlo = std::function<std::size_t(std::span<char>)>;
 
 // The integers read, and for each the line it stood on.
 struct Wczytane {
@@ -48,8 +38,3 @@ struct Wczytane {
 // 1 more than the line feeds before the item; a failed read throws
 // "liczby.txt: " and the system's reason.
 Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& nazwa);
-
-// `bajty` as a message shows them: printable ASCII as itself, and every
-// other byte, or one of `teZKodem`, as \xHH, so that no byte of a file or
-// its name can break a message's line or drive the terminal.
-std::string pokazBajty(std::string_view bajty, std::string_view teZKodem = {});

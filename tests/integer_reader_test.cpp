@@ -1,6 +1,6 @@
 // Reading liczby.txt: what is taken as an integer, and the message for the
 // first item that is not one.
-#include "input_file.h"
+#include "integer_reader.h"
 #include "text_source.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,162 @@
+// The input's text: byte-order marks, UTF-16 into UTF-8, and the final
+// 0x1A, one read of the source at a time.
+#include "input_text.h"
+
+#include "messages.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <system_error>
+
+namespace {
+
+constexpr char32_t zastepczy = 0xFFFD; // for a lone surrogate or an odd final byte
+
+char* wUtf8(char32_t znak, char* w)
+{
+    const auto bajt = [](char32_t b) { return static_cast<char>(b); };
+    if (znak < 0x80) {
+        *w++ = bajt(znak);
+    } else if (znak < 0x800) {
+        *w++ = bajt(0xC0 | znak >> 6);
+        *w++ = bajt(0x80 | (znak & 0x3F));
+    } else if (znak < 0x10000) {
+        *w++ = bajt(0xE0 | znak >> 12);
+        *w++ = bajt(0x80 | (znak >> 6 & 0x3F));
+        *w++ = bajt(0x80 | (znak & 0x3F));
+    } else {
+        *w++ = bajt(0xF0 | znak >> 18);
+        *w++ = bajt(0x80 | (znak >> 12 & 0x3F));
+        *w++ = bajt(0x80 | (znak >> 6 & 0x3F));
+        *w++ = bajt(0x80 | (znak & 0x3F));
+    }
+    return w;
+}
+
+} // namespace
+
+Tekst::Tekst(const Zrodlo& skad, const std::string& jakaNazwa)
+    : zrodlo(skad), nazwa(jakaNazwa), bufory(new char[rozmiarBloku + rozmiarBloku / 2]),
+      pamiec(bufory.get(), rozmiarBloku), surowe(bufory.get() + rozmiarBloku, rozmiarBloku / 2)
+{
+}
+
+std::span<const char> Tekst::pierwszy()
+{
+    // No more than `surowe` holds is read, since UTF-16 goes there to be
+    // decoded.
+    const std::span<char> poczatkowe = pamiec.first(surowe.size());
+    std::size_t ile = 0;
+    for (std::size_t wczytane = 1; ile < znacznikUtf8.size() && wczytane != 0; ile += wczytane) {
+        wczytane = czytaj(poczatkowe.subspan(ile));
+    }
+    const std::string_view poczatek(pamiec.data(), ile);
+    if (poczatek.starts_with(znacznikUtf8)) {
+        // The mark alone is no end of the input.
+        return ile > znacznikUtf8.size() ? pamiec.first(ile).subspan(znacznikUtf8.size()) : nastepny();
+    }
+    if (poczatek.starts_with("\xFF\xFE")) {
+        kodowanie = Kodowanie::utf16le;
+    } else if (poczatek.starts_with("\xFE\xFF")) {
+        kodowanie = Kodowanie::utf16be;
+    } else {
+        return pamiec.first(ile);
+    }
+    przeniesione = ile - 2;
+    std::copy_n(pamiec.data() + 2, przeniesione, surowe.data());
+    const std::span<const char> tekst = dekoduj(przeniesione, false);
+    return tekst.empty() ? nastepny() : tekst;
+}
+
+std::span<const char> Tekst::nastepny()
+{
+    if (kodowanie == Kodowanie::bajty) {
+        return pamiec.first(czytaj(pamiec));
+    }
+    while (true) {
+        const std::size_t wczytane = czytaj(surowe.subspan(przeniesione));
+        const std::span<const char> tekst = dekoduj(przeniesione + wczytane, wczytane == 0);
+        if (!tekst.empty() || wczytane == 0) {
+            return tekst;
+        }
+    }
+}
+
+// Reads into `dokad` as the source gives, at least one byte unless the
+// input has ended, but holds a 0x1A back from the end of what it gives
+// until the next read shows whether the input goes on.
+std::size_t Tekst::czytaj(std::span<char> dokad)
+{
+    while (!koniec) {
+        const std::size_t przed = wstrzymany ? 1 : 0;
+        if (wstrzymany) {
+            dokad[0] = '\x1a'; // the byte held back goes first
+        }
+        std::size_t ile = czytajZrodlo(dokad.subspan(przed));
+        wstrzymany = false;
+        koniec = ile == 0;
+        if (koniec) {
+            return 0; // and a byte held back ended the file: it is dropped
+        }
+        ile += przed;
+        if (dokad[ile - 1] == '\x1a') {
+            wstrzymany = true;
+            --ile;
+        }
+        if (ile > 0) {
+            return ile;
+        }
+    }
+    return 0;
+}
+
+std::size_t Tekst::czytajZrodlo(std::span<char> dokad)
+{
+    try {
+        return zrodlo(dokad);
+    } catch (const std::system_error& blad) {
+        throw std::runtime_error(nazwa + ": " + powod(blad.code().value()));
+    }
+}
+
+// Turns the first `ile` bytes of `surowe` from UTF-16 into UTF-8 in
+// `pamiec`, and keeps a code unit or surrogate pair that they end before
+// its end for the next read; at the input's end (`ostatni`), such a rest is
+// a U+FFFD. So is a lone surrogate.
+std::span<const char> Tekst::dekoduj(std::size_t ile, bool ostatni)
+{
+    const auto jednostka = [this](std::size_t k) -> char32_t {
+        const auto a = static_cast<unsigned char>(surowe[k]);
+        const auto b = static_cast<unsigned char>(surowe[k + 1]);
+        return kodowanie == Kodowanie::utf16le ? char32_t{b} << 8 | a : char32_t{a} << 8 | b;
+    };
+    char* w = pamiec.data();
+    std::size_t k = 0;
+    while (ile - k >= 2) {
+        char32_t znak = jednostka(k);
+        std::size_t dlugosc = 2;
+        if (znak >= 0xD800 && znak < 0xDC00) {
+            if (ile - k < 4 && !ostatni) {
+                break; // its pair may come with the next read
+            }
+            const char32_t nizszy = ile - k >= 4 ? jednostka(k + 2) : 0;
+            if (nizszy >= 0xDC00 && nizszy < 0xE000) {
+                znak = 0x10000 + ((znak - 0xD800) << 10) + (nizszy - 0xDC00);
+                dlugosc = 4;
+            } else {
+                znak = zastepczy;
+            }
+        } else if (znak >= 0xDC00 && znak < 0xE000) {
+            znak = zastepczy;
+        }
+        w = wUtf8(znak, w);
+        k += dlugosc;
+    }
+    if (ostatni && k < ile) {
+        w = wUtf8(zastepczy, w);
+        k = ile;
+    }
+    przeniesione = ile - k;
+    std::copy(surowe.data() + k, surowe.data() + ile, surowe.data());
+    return {pamiec.data(), w};
+}

@@ -1,0 +1,71 @@
+// The input's text as the reader takes it: the source's bytes as they are
+// or, after a UTF-16 byte-order mark, the UTF-8 bytes of the text they
+// hold; without the byte-order mark at the start, and without one 0x1A
+// (Ctrl-Z) at the very end, the old end-of-file mark of Windows tools.
+//
+// How to add an encoding:
+//   1) a value of Tekst::Kodowanie, and its mark in Tekst::pierwszy();
+//   2) its decoding in dekoduj(), into UTF-8 in `pamiec`, keeping a
+//      sequence that a read cuts for the next read;
+//   3) rows in tests/input_text_test.cpp, which reads every text at every
+//      piece size;
+//   4) the same decoding in plainText() of fuzz/fuzz_input.cpp, the plain
+//      oracle the fuzzer holds the reader to, and a file of it in
+//      fuzz/corpus/;
+//   5) its line in the input paragraph of --help, the README and the
+//      manual page.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The most bytes the reader asks its source for at a time.
+inline constexpr std::size_t rozmiarBloku = std::size_t{1} << 16;
+
+// Where the input's bytes come from: puts at the start of the span as
+// many bytes as it has at hand, at least one unless the input has ended,
+// and says how many; 0 means the end of the input. A failed read throws
+// std::system_error with the system's error code.
+using Zrodlo = std::function<std::size_t(std::span<char>)>;
+
+// The text of one input, a read of the source at a time. A failed read
+// of the source throws std::runtime_error, "NAME: " and the system's
+// reason, where NAME is `nazwa`, the input's name as messages show it.
+class Tekst {
+public:
+    Tekst(const Zrodlo& skad, const std::string& jakaNazwa);
+
+    // The start of the text: the source is read until there are enough
+    // bytes to tell whether a byte-order mark is there, and which. Empty
+    // only when the text is.
+    std::span<const char> pierwszy();
+
+    // The next of the text; empty only at its end.
+    std::span<const char> nastepny();
+
+private:
+    enum class Kodowanie { bajty, utf16le, utf16be };
+
+    static constexpr std::string_view znacznikUtf8 = "\xEF\xBB\xBF";
+
+    std::size_t czytaj(std::span<char> dokad);
+    std::size_t czytajZrodlo(std::span<char> dokad);
+    std::span<const char> dekoduj(std::size_t ile, bool ostatni);
+
+    const Zrodlo& zrodlo;
+    const std::string& nazwa;
+    Kodowanie kodowanie = Kodowanie::bajty;
+    bool wstrzymany = false; // a 0x1A held back
+    bool koniec = false;     // the source has said that the input has ended
+    // One allocation for both buffers, 96 KiB, which would be too much for
+    // a small stack: the text handed out, and after it the UTF-16 as read,
+    // half as much, whose every two bytes make at most three of the text.
+    std::unique_ptr<char[]> bufory;
+    std::span<char> pamiec;
+    std::span<char> surowe;
+    std::size_t przeniesione = 0; // bytes of `surowe` carried over to the next read
+};

@@ -1,0 +1,197 @@
+// Reading the integers that the batch classifies out of its input.
+//
+// The reader keeps only what it must of an item: its first bytes, for the
+// message, and its value, so an item of any length costs the same memory.
+#include "integer_reader.h"
+
+#include "messages.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+constexpr std::int32_t najmniejsza = 1;
+constexpr std::int32_t najwieksza = std::numeric_limits<std::int32_t>::max();
+
+// How many bytes of a bad item its message shows.
+constexpr std::size_t pokazywane = 40;
+
+bool bialy(char znak)
+{
+    const auto c = static_cast<unsigned char>(znak);
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The value of a decimal digit, or more than 9 for any other byte.
+unsigned cyfra(char znak)
+{
+    return static_cast<unsigned>(static_cast<unsigned char>(znak) - '0');
+}
+
+bool wZakresie(std::uint64_t wartosc)
+{
+    return wartosc >= najmniejsza && wartosc <= najwieksza;
+}
+
+// An item at `p` of one to ten plain digits followed by whitespace, all
+// before `koniec`, with a value in range: puts the value in `liczba` and
+// returns where the item ends. For any other item, nullptr. Most items are
+// such integers, and this is the fast way to take them.
+const char* krotkaLiczba(const char* p, const char* const koniec, std::uint64_t& liczba)
+{
+    const char* const granica = koniec - p > 10 ? p + 10 : koniec;
+    const char* za = p;
+    for (; za != granica && cyfra(*za) <= 9; ++za) {
+        liczba = liczba * 10 + cyfra(*za);
+    }
+    const bool cala = za != p && za != koniec && bialy(*za);
+    return cala && wZakresie(liczba) ? za : nullptr;
+}
+
+// One item as far as it has been read, which may be across many blocks.
+class Element {
+public:
+    bool pusty() const { return dlugosc == 0; }
+
+    // Takes the item's bytes from `p` on, up to the first whitespace or
+    // `koniec`, and returns where it stopped.
+    const char* wez(const char* p, const char* const koniec)
+    {
+        const char* const od = p;
+        if (pusty() && (*p == '+' || *p == '-')) {
+            ujemny = *p == '-';
+            ++p;
+        }
+        for (; p != koniec && !bialy(*p); ++p) {
+            if (cyfra(*p) > 9) {
+                dobry = false;
+            } else if (wartosc <= najwieksza) {
+                // Once above the range a value stays there, so no length
+                // wraps it, and the test costs a digit nothing: it goes
+                // the same way digit after digit.
+                wartosc = wartosc * 10 + cyfra(*p);
+            }
+            cyfry = true;
+        }
+        const auto ile = static_cast<std::size_t>(p - od);
+        const std::size_t zapisane = std::min(dlugosc, poczatek.size());
+        std::copy_n(od, std::min(ile, poczatek.size() - zapisane), poczatek.data() + zapisane);
+        dlugosc += ile;
+        return p;
+    }
+
+    // A bad item needs no more reading once there is enough of it to show.
+    bool przeczytanyDosc() const { return !dobry && dlugosc >= poczatek.size(); }
+
+    // Finishes the item: its value, when it is an integer in range;
+    // otherwise the message that names it, thrown.
+    std::int32_t zakoncz(const std::string& nazwa, std::uint64_t wiersz) const
+    {
+        const bool liczba = dobry && cyfry;
+        if (liczba && !ujemny && wZakresie(wartosc)) {
+            return static_cast<std::int32_t>(wartosc);
+        }
+        const std::string pokazany =
+            pokazElement(std::string_view(poczatek.data(), std::min(dlugosc, pokazywane))) +
+            (dlugosc > pokazywane ? "..." : "");
+        const auto linia = static_cast<unsigned long long>(wiersz);
+        throw std::runtime_error(
+            liczba ? sformatuj(_("%s:%llu: \"%s\" is out of range %d to %d"), nazwa.c_str(), linia,
+                               pokazany.c_str(), najmniejsza, najwieksza)
+                   : sformatuj(_("%s:%llu: \"%s\" is not an integer"), nazwa.c_str(), linia, pokazany.c_str()));
+    }
+
+private:
+    std::array<char, pokazywane + 1> poczatek{}; // its first bytes, one more than are shown
+    std::size_t dlugosc = 0;
+    bool ujemny = false;
+    bool dobry = true; // nothing so far stops it from being an integer
+    bool cyfry = false; // a byte after the sign, so, while dobry, a digit
+    std::uint64_t wartosc = 0;
+};
+
+// The reading of the items, a block of text at a time.
+class Odczyt {
+public:
+    explicit Odczyt(const std::string& jakaNazwa) : nazwa(jakaNazwa)
+    {
+        wczytane.liczby.reserve(iteracje);
+        wczytane.wiersze.reserve(iteracje);
+    }
+
+    // Takes the items of `blok`, and the rest of an item that the last one
+    // cut; says whether it now has the last integer wanted. An item that
+    // `blok` cuts is kept for the next.
+    bool wez(std::span<const char> blok)
+    {
+        const char* p = blok.data();
+        const char* const koniec = p + blok.size();
+        while (p != koniec) {
+            if (element.pusty()) {
+                if (bialy(*p)) {
+                    // a run of blanks in a loop of its own, which keeps it fast
+                    do {
+                        wiersz += *p == '\n';
+                        ++p;
+                    } while (p != koniec && bialy(*p));
+                    continue;
+                }
+                std::uint64_t liczba = 0;
+                if (const char* const za = krotkaLiczba(p, koniec, liczba)) {
+                    p = za;
+                    if (dodaj(static_cast<std::int32_t>(liczba))) {
+                        return true;
+                    }
+                    continue;
+                }
+            }
+            p = element.wez(p, koniec);
+            if (p == koniec) {
+                break; // the item may go on in the next block
+            }
+            if (dodaj(element.zakoncz(nazwa, wiersz))) {
+                return true;
+            }
+            element = Element{};
+        }
+        if (element.przeczytanyDosc()) {
+            element.zakoncz(nazwa, wiersz); // throws: the item is bad
+        }
+        return false;
+    }
+
+    Wczytane wynik() { return std::move(wczytane); }
+
+private:
+    bool dodaj(std::int32_t liczba)
+    {
+        wczytane.liczby.push_back(liczba);
+        wczytane.wiersze.push_back(wiersz);
+        return wczytane.liczby.size() == iteracje;
+    }
+
+    const std::string& nazwa;
+    Wczytane wczytane;
+    std::uint64_t wiersz = 1;
+    Element element;
+};
+
+} // namespace
+
+Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& nazwa)
+{
+    Odczyt odczyt(nazwa);
+    Tekst tekst(zrodlo, nazwa);
+    for (std::span<const char> blok = tekst.pierwszy(); !blok.empty(); blok = tekst.nastepny()) {
+        if (odczyt.wez(blok)) {
+            return odczyt.wynik();
+        }
+    }
+    // The end of the input ends the last item as whitespace would.
+    odczyt.wez(std::span(" ", 1));
+    return odczyt.wynik();
+}

@@ -1,0 +1,117 @@
+// The input's text as the reader takes it, byte for byte: byte-order
+// marks, UTF-16 decoded into UTF-8, and the final 0x1A.
+#include "input_text.h"
+#include "text_source.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace std::string_literals;
+
+namespace {
+
+// The whole text that Tekst makes of `bytes` read in pieces of `piece`.
+std::string textOf(const std::string& bytes, std::size_t piece)
+{
+    TextSource source{bytes, piece};
+    const Zrodlo zrodlo = std::ref(source);
+    Tekst tekst(zrodlo, "liczby.txt");
+    std::string text;
+    for (std::span<const char> blok = tekst.pierwszy(); !blok.empty(); blok = tekst.nastepny()) {
+        text.append(blok.data(), blok.size());
+    }
+    return text;
+}
+
+// The code units as UTF-16 bytes, with the byte-order mark first.
+std::string utf16(const std::u16string& units, bool littleEndian)
+{
+    std::string bytes = littleEndian ? "\xff\xfe" : "\xfe\xff";
+    for (const char16_t unit : units) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xff);
+        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+const std::string replacement = "\xef\xbf\xbd"; // U+FFFD
+
+TEST(Tekst, DecodesUtf16IntoUtf8)
+{
+    struct Case {
+        std::u16string units;
+        std::string text;
+    };
+    const Case cases[] = {
+        {u"", ""},
+        {u"7 13\r\n", "7 13\r\n"},
+        // the edges of the UTF-8 lengths
+        {u"\u007f\u0080", "\x7f\xc2\x80"},
+        {u"\u07ff\u0800", "\xdf\xbf\xe0\xa0\x80"},
+        {u"\ud7ff\ue000\uffff", "\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf"},
+        // surrogate pairs, at the edges of their ranges
+        {{0xD800, 0xDC00}, "\xf0\x90\x80\x80"},
+        {{0xDBFF, 0xDFFF}, "\xf4\x8f\xbf\xbf"},
+        {{0xD83D, 0xDE00, u'7'}, "\xf0\x9f\x98\x80" "7"},
+        // lone surrogates: a low one, a high one before a unit that is not
+        // low, two highs, a high one at the end
+        {{u'7', 0xDC00, u'8'}, "7" + replacement + "8"},
+        {{0xDFFF}, replacement},
+        {{0xDC00, 0xDC00}, replacement + replacement},
+        {{0xD800, 0xE000}, replacement + "\xee\x80\x80"},
+        {{0xD800, u' '}, replacement + " "},
+        {{0xD800, 0xD800, 0xDC00}, replacement + "\xf0\x90\x80\x80"},
+        {{u'1', 0xD83D}, "1" + replacement},
+        // a 0x001A is a character like any other
+        {u"7\u001a8", "7\x1a" "8"},
+    };
+    for (const bool le : {true, false}) {
+        for (const Case& c : cases) {
+            for (const std::size_t piece : pieceSizes) {
+                EXPECT_EQ(textOf(utf16(c.units, le), piece), c.text)
+                    << (le ? "little" : "big") << "-endian, in pieces of " << piece << ", case " << &c - cases;
+            }
+        }
+    }
+}
+
+TEST(Tekst, TakesMarksAndTheFinal0x1A)
+{
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        // no mark: bytes stay bytes, invalid UTF-8 and all
+        {""s, ""s},
+        {"7 \xff\xfe\x00"s, "7 \xff\xfe\x00"s},
+        {"\xfe"s, "\xfe"s},
+        {"\xef\xbb"s, "\xef\xbb"s},
+        // a UTF-8 mark, at the very start only
+        {"\xef\xbb\xbf" "7"s, "7"s},
+        {"\xef\xbb\xbf"s, ""s},
+        {"\xef\xbb\xbf\xef\xbb\xbf"s, "\xef\xbb\xbf"s},
+        {" \xef\xbb\xbf"s, " \xef\xbb\xbf"s},
+        // one final 0x1A, and no other
+        {"7\x1a"s, "7"s},
+        {"\x1a"s, ""s},
+        {"7\x1a\x1a"s, "7\x1a"s},
+        {"7\x1a" "89 1"s, "7\x1a" "89 1"s},
+        {"\x1a\x1a\x1a 1"s, "\x1a\x1a\x1a 1"s},
+        {"\xef\xbb\xbf\x1a"s, ""s},
+        // after UTF-16, an odd final byte is U+FFFD, unless it is the 0x1A
+        {"\xff\xfe" "7\x00\x1a"s, "7"s},
+        {"\xff\xfe" "7\x00" "8"s, "7" + replacement},
+        {"\xfe\xff\x00" "7\x01"s, "7" + replacement},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t piece : pieceSizes) {
+            EXPECT_EQ(textOf(c.bytes, piece), c.text) << "in pieces of " << piece << ", case " << &c - cases;
+        }
+    }
+}
+
+} // namespace
