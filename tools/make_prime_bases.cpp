@@ -1,6 +1,6 @@
 // Chooses the bases of the prime test and writes them, as C++, to the file
-// it is given, src/prime_bases.h, through a temporary file that it renames
-// once the whole table is written:
+// it is given, src/prime_bases.h, through a temporary file that it makes
+// read-only and renames once the whole table is written:
 //
 //   cmake --build build --target prime_bases     (about 25 s on 15 cores)
 //
@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -109,7 +110,14 @@ int main(int argc, char** argv)
     }
     std::fprintf(wyjscie, "%s};\n", liczbaKubelkow % 12 == 0 ? "" : "\n");
     const bool zapisany = std::ferror(wyjscie) == 0;
-    if (std::fclose(wyjscie) != 0 || !zapisany || std::rename(tymczasowy.c_str(), plik.c_str()) != 0) {
+    // Read-only, so that an editor warns before a hand edits what the next
+    // run would undo.
+    std::error_code blad;
+    std::filesystem::permissions(tymczasowy,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                     std::filesystem::perms::others_read,
+                                 blad);
+    if (std::fclose(wyjscie) != 0 || !zapisany || blad || std::rename(tymczasowy.c_str(), plik.c_str()) != 0) {
         std::perror(plik.c_str());
         std::remove(tymczasowy.c_str());
         return 1;
