@@ -26,6 +26,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 samples=${1:-11}
+source tools/text.sh # fill
 
 need=()
 command -v hyperfine > /dev/null || need+=(hyperfine)
@@ -33,7 +34,8 @@ command -v valgrind > /dev/null || need+=(valgrind)
 [ -x /usr/bin/time ] || need+=(time)
 command -v factor > /dev/null || need+=(coreutils)
 if [ ${#need[@]} -gt 0 ]; then
-    apt-get update && apt-get install -y --no-install-recommends "${need[@]}"
+    echo "bench/run.sh needs what is missing here; on Debian: apt-get install ${need[*]}" >&2
+    exit 1
 fi
 
 cmake -S . -B build-bench -DBUILD_TESTING=OFF > /dev/null
@@ -85,11 +87,6 @@ compare() {
     a_ms=$(printf '%.3f' "$(median < "$work/a")")
     b_ms=$(printf '%.3f' "$(median < "$work/b")")
     ratio=$(printf '%.2f' "$(median < "$work/r")")
-}
-
-# fill BYTES CHAR: BYTES times CHAR.
-fill() {
-    head -c "$1" /dev/zero | tr '\0' "$2"
 }
 
 instructions() {

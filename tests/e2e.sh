@@ -29,17 +29,8 @@ not_on_windows() {
     [ "$windows" = no ] || skip "Windows has no $1"
 }
 
-# repeat TEXT N: TEXT N times over.
-repeat() {
-    local text=
-    for ((k = 0; k < $2; k++)); do text+=$1; done
-    printf '%s' "$text"
-}
-
-# fill BYTES CHAR: BYTES times CHAR.
-fill() {
-    head -c "$1" /dev/zero | tr '\0' "$2"
-}
+# repeat and fill
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/text.sh"
 
 # short_warning N [NAME]: the warning for N integers, in NAME or liczby.txt.
 short_warning() {
