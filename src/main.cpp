@@ -41,7 +41,10 @@ std::string slad(const std::vector<std::int32_t>& liczby)
         }
     }
     const std::size_t pdpnktD = ilePierwszych(wesole); // happy primes
-    return wyjscie + std::to_string(pdpnktB) + '\t' + std::to_string(pdpnktD);
+    wyjscie += std::to_string(pdpnktB);
+    wyjscie += '\t';
+    wyjscie += std::to_string(pdpnktD);
+    return wyjscie;
 }
 
 // A header row, then a row for each integer: the line it stood on, its

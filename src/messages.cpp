@@ -8,9 +8,9 @@
 // locale.
 #include "messages.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstring>
-#include <vector>
 
 #if WESOLE_NLS
 #include <clocale>
@@ -81,16 +81,23 @@ void przygotujJezyk()
 
 std::string sformatuj(const char* wzor, ...)
 {
+    // Most messages fit the first try, so the format is run once.
+    std::array<char, 256> krotki;
     std::va_list argumenty;
     va_start(argumenty, wzor);
     std::va_list kopia;
     va_copy(kopia, argumenty);
-    const int dlugosc = std::vsnprintf(nullptr, 0, wzor, kopia);
-    va_end(kopia);
-    std::vector<char> tekst(dlugosc > 0 ? static_cast<std::size_t>(dlugosc) + 1 : 1);
-    std::vsnprintf(tekst.data(), tekst.size(), wzor, argumenty);
+    const int dlugosc = std::vsnprintf(krotki.data(), krotki.size(), wzor, argumenty);
     va_end(argumenty);
-    return tekst.data();
+    std::string tekst;
+    if (dlugosc >= 0 && static_cast<std::size_t>(dlugosc) < krotki.size()) {
+        tekst.assign(krotki.data(), static_cast<std::size_t>(dlugosc));
+    } else if (dlugosc > 0) {
+        tekst.resize(static_cast<std::size_t>(dlugosc));
+        std::vsnprintf(tekst.data(), tekst.size() + 1, wzor, kopia);
+    }
+    va_end(kopia);
+    return tekst;
 }
 
 #if WESOLE_NLS
