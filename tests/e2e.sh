@@ -435,6 +435,16 @@ case_stdout_closed() {
     expect 1 "" $'wesole: write error: Bad file descriptor\n' closed
 }
 
+case_small_stack() {
+    # The reader's buffers are no burden on the stack: a run that reads
+    # 2001 integers, or UTF-16, fits in 32 KiB, as cat does in 16 KiB.
+    not_on_windows "stack limit that ulimit sets"
+    repeat $'7\n' 2001 > liczby.txt
+    (ulimit -s 32 && expect 0 "$(repeat "$trace_7" 2001)"$'2001\t2001' "")
+    printf '\xff\xfe7\x00' > liczby.txt
+    (ulimit -s 32 && expect 0 "$trace_7"$'1\t1' "$(short_warning 1)"$'\n')
+}
+
 case_huge_sparse_file() {
     # 1 GiB, of which only the first 2001 lines are read; the rest is NUL
     # bytes, which would be an error if they were.
