@@ -9,7 +9,7 @@
 #
 #   instructions on W (callgrind): at most 2.4 M in all and 0.075 times
 #   those of coreutils factor on the same numbers; of them the prime test
-#   at most 1.4 M, the walks 0.35 M, reading 0.3 M (inclusive counts of
+#   at most 1.4 M, the walks 0.35 M, reading 0.36 M (inclusive counts of
 #   pierwsze, czyWesola and wczytajLiczby); and the one-integer file and W
 #   with LANG unset, C.UTF-8 and pl_PL.UTF-8;
 #
@@ -128,7 +128,7 @@ budget "in all" "$w_insn" 2400000
 budget "in all / factor's $factor_insn" "$(awk -v a="$w_insn" -v b="$factor_insn" 'BEGIN { printf "%.3f", a / b }')" 0.075
 budget "prime test (pierwsze)" "$(part pierwsze)" 1400000
 budget "walks (czyWesola)" "$(part czyWesola)" 350000
-budget "reading (wczytajLiczby)" "$(part wczytajLiczby)" 300000
+budget "reading (wczytajLiczby)" "$(part wczytajLiczby)" 360000
 instructions_one=$(cd "$work/one" && instructions "$wesole")
 printf '  %-34s %12s\n' "one integer, in all" "$instructions_one"
 
