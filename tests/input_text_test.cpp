@@ -25,18 +25,6 @@ std::string textOf(const std::string& bytes, std::size_t piece)
     return text;
 }
 
-// The code units as UTF-16 bytes, with the byte-order mark first.
-std::string utf16(const std::u16string& units, bool littleEndian)
-{
-    std::string bytes = littleEndian ? "\xff\xfe" : "\xfe\xff";
-    for (const char16_t unit : units) {
-        const char high = static_cast<char>(unit >> 8);
-        const char low = static_cast<char>(unit & 0xff);
-        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
-    }
-    return bytes;
-}
-
 const std::string replacement = "\xef\xbf\xbd"; // U+FFFD
 
 TEST(Tekst, DecodesUtf16IntoUtf8)

@@ -150,18 +150,6 @@ TEST(WczytajLiczby, SkipsAByteOrderMarkAtTheStartOnly)
     EXPECT_EQ(errorOf("\xef\xbb" "7"), "liczby.txt:1: \"\\xef\\xbb7\" is not an integer");
 }
 
-// The text as UTF-16, with its byte-order mark.
-std::string utf16(const std::u16string& text, bool littleEndian)
-{
-    std::string bytes = littleEndian ? "\xff\xfe" : "\xfe\xff";
-    for (const char16_t unit : text) {
-        const char high = static_cast<char>(unit >> 8);
-        const char low = static_cast<char>(unit & 0xff);
-        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
-    }
-    return bytes;
-}
-
 TEST(WczytajLiczby, ReadsUtf16AsTheTextItHolds)
 {
     for (const bool le : {true, false}) {

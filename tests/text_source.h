@@ -1,4 +1,5 @@
-// A text as the input reader's source, for the tests and the fuzz target.
+// A text as the input reader's source, for the tests and the fuzz target,
+// and the texts they read.
 #pragma once
 
 #include "input_text.h"
@@ -25,6 +26,19 @@ struct TextSource {
         return size;
     }
 };
+
+// The code units as UTF-16 bytes, little- or big-endian, after their
+// byte-order mark.
+inline std::string utf16(const std::u16string& units, bool littleEndian)
+{
+    std::string bytes = littleEndian ? "\xff\xfe" : "\xfe\xff";
+    for (const char16_t unit : units) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xff);
+        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
 
 // Every read cut at every byte, at a few short lengths, and at the most
 // the reader asks for: each must give the same answer, so that no item
