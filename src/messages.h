@@ -1,7 +1,9 @@
-// The program's messages: how one is put together, in the user's language,
-// how it shows the names and items it quotes, and how it reaches standard
-// error.
+// The program's messages: how one is put together, in the user's language
+// (translation.h), how it shows the names and items it quotes, and how it
+// reaches standard error.
 #pragma once
+
+#include "translation.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -15,21 +17,9 @@
 #define WESOLE_PRINTF printf
 #endif
 
-// printf for a std::string.
+// printf for a std::string. Throws std::runtime_error when the text cannot
+// be made (an argument the locale's character set cannot hold).
 [[gnu::format(WESOLE_PRINTF, 1, 2)]] std::string sformatuj(const char* wzor, ...);
-
-// One of the program's own texts in the language that LANGUAGE, LC_ALL,
-// LC_MESSAGES or LANG ask for, where this build has gettext and a
-// catalogue for that language, and as it stands otherwise; the second
-// for a count `n`, whose form the language chooses (Polish has three).
-// Data the program writes never goes through these.
-[[gnu::format_arg(1)]] const char* przetlumacz(const char* tekst);
-[[gnu::format_arg(1)]] [[gnu::format_arg(2)]] const char* przetlumacz(const char* jeden, const char* wiele,
-                                                                      std::size_t n);
-#define _(tekst) przetlumacz(tekst)
-
-// The system's reason for the error `kod`, in the same language.
-std::string powod(int kod);
 
 // A name (of a file, an option or an operand) as a message shows it, bare
 // after a colon or in the message's quotes: printable ASCII as itself,

@@ -295,9 +295,83 @@ case_languages() {
     cp "$source_dir/examples/liczby.txt" .
     expect 0 "$(cat "$source_dir/tests/golden/example.stdout")" ""
     expect 0 "$(cat "$source_dir/tests/golden/example.list")"$'\n' "" file --list
+    # the texts in the locale's character set, whatever OUTPUT_CHARSET says
+    run=(env OUTPUT_CHARSET=UTF-16 LANGUAGE=pl LC_ALL=C.UTF-8 "${english[@]}")
+    expect 2 "" "wesole: $(say 'nadmiarowy argument' 'extra operand') 'b'"$'\n'"$try" file a b
     # LANGUAGE counts for nothing in the C locale
     run=(env LANGUAGE=pl LC_ALL=C "${english[@]}")
     expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'$'Try \'wesole --help\' for more information.\n' file --bogus
+    # each of the other variables names the language without LANGUAGE,
+    # where the Polish locale has been generated (localedef -i pl_PL -f
+    # UTF-8 pl_PL.UTF-8); LC_MESSAGES leaves the character set to LANG
+    if locale -a 2> /dev/null | grep -qix 'pl_PL.utf8'; then
+        for variables in LC_ALL=pl_PL.UTF-8 'LANG=C.UTF-8 LC_MESSAGES=pl_PL.UTF-8' LANG=pl_PL.UTF-8; do
+            # shellcheck disable=SC2086 # one or two assignments
+            run=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $variables "${english[@]}")
+            expect 2 "" "wesole: $(say 'nadmiarowy argument' 'extra operand') 'b'"$'\n'"$try" file a b
+        done
+    else
+        echo "LC_ALL, LC_MESSAGES and LANG alone not tried: no pl_PL.UTF-8 locale here"
+    fi
+}
+
+# catalogue PREFIX DIR: a catalogue of wesole's texts in DIR/LC_MESSAGES,
+# which says each text as it is in English but with PREFIX before it, in
+# every plural form; built without format checks, as a hostile one would be.
+catalogue() {
+    bash "$source_dir/po/make_pot.sh" "$source_dir" wesole.pot
+    {
+        printf 'msgid ""\nmsgstr "Content-Type: text/plain; charset=UTF-8\\n"\n'
+        printf '"Plural-Forms: nplurals=3; plural=(n==1 ? 0 : n%%10>=2 && n%%10<=4 && (n%%100<10 || n%%100>=20) ? 1 : 2);\\n"\n'
+        # each text's entry, past the template's header, its translation
+        # the text itself with PREFIX before it
+        msgen wesole.pot | awk -v prefix="$1" 'body && /^msgstr/ { sub(/"/, "\"" prefix) } /^$/ { body = 1 } body { print }'
+    } > catalogue.po
+    mkdir -p "$2/LC_MESSAGES"
+    msgfmt -o "$2/LC_MESSAGES/wesole.mo" catalogue.po
+}
+
+case_hostile_catalogue() {
+    # A catalogue whose translations hold other printf directives than the
+    # texts they stand for, here reached by a LANGUAGE that climbs out of
+    # the catalogues' folder: every such translation is passed over for
+    # the English text, which is then written exactly.
+    [ "${WESOLE_NLS:-OFF}" = ON ] || skip "this build has no gettext"
+    local english=("${run[@]}") try_help=$'Try \'wesole --help\' for more information.\n'
+    local climb
+    climb=$(realpath --relative-to="$(dirname "$wesole")/locale" .)/hostile
+    "${english[@]}" --help > help.txt
+    for prefix in '%p ' '%s%s%s%s ' '%n ' '%999999999d ' '%1$s ' '%*d '; do
+        rm -rf hostile
+        catalogue "$prefix" hostile
+        run=(env LANGUAGE="$climb" LC_ALL=C.UTF-8 "${english[@]}")
+        rm -f liczby.txt liczby.txt.txt
+        expect 1 "" $'wesole: liczby.txt: No such file or directory\n'
+        touch liczby.txt.txt
+        expect 1 "" $'wesole: liczby.txt: No such file or directory; did you mean \'liczby.txt.txt\'?\n'
+        for count in 1 2 5; do
+            repeat $'7\n' "$count" > liczby.txt
+            expect 0 "$(repeat "$trace_7" "$count")$count"$'\t'"$count" "$(short_warning "$count")"$'\n'
+        done
+        printf '7 x' > liczby.txt
+        expect 1 "" $'wesole: liczby.txt:1: "x" is not an integer\n'
+        printf '0' > stdin
+        expect 1 "" $'wesole: standard input:1: "0" is out of range 1 to 2147483647\n' file -
+        rm stdin
+        repeat $'7\n' 2001 > liczby.txt
+        expect 1 "" $'wesole: write error: No space left on device\n' full
+        expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
+        expect 2 "" "wesole: invalid option -- 'x'"$'\n'"$try_help" file -x
+        expect 2 "" "wesole: extra operand 'b'"$'\n'"$try_help" file a b
+        expect 2 "" "wesole: option '--list' doesn't allow an argument"$'\n'"$try_help" file --list=1
+        expect 0 "$(cat help.txt)"$'\n' "" file --help
+    done
+    # Nor is a catalogue trusted for standing beside the program: only
+    # the program in its build folder reads the catalogues beside it.
+    catalogue 'ZLE ' locale/pl
+    ln "$wesole" wesole 2> /dev/null || cp "$wesole" wesole
+    run=(env LANGUAGE=pl LC_ALL=C.UTF-8 ./wesole)
+    expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
 }
 
 case_writes_no_files() {

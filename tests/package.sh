@@ -44,6 +44,17 @@ field() { dpkg-deb -f "$deb" "$1"; }
 dpkg-deb -x "$deb" "$out/root"
 zcat "$out/root/usr/share/man/man1/wesole.1.gz" | grep -q "^\.TH WESOLE 1 .*wesole $version" ||
     fail "the manual page does not name version $version"
+# Where /proc is not mounted (a chroot, a minimal container), the program
+# cannot tell its own place, and finds the package's catalogues all the
+# same. Needs root, for a mount namespace of its own.
+if [ "$(id -u)" = 0 ] && command -v unshare > /dev/null; then
+    said=$(LANGUAGE=pl LC_ALL=C.UTF-8 unshare --mount --fork sh -c '
+        mount -t tmpfs none /proc &&
+        mkdir -p /usr/share/locale/pl/LC_MESSAGES &&
+        mount --bind "$1/usr/share/locale/pl/LC_MESSAGES" /usr/share/locale/pl/LC_MESSAGES &&
+        "$1/usr/bin/wesole" --bogus' sh "$out/root" 2>&1) || true
+    [[ "$said" == *"nierozpoznana opcja '--bogus'"* ]] || fail "without /proc the package's wesole said: $said"
+fi
 # lintian's errors, when it is there (CI installs it). Its warning about
 # the copyright notice stays until a licence is chosen.
 if command -v lintian > /dev/null; then
