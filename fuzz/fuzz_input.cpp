@@ -65,19 +65,20 @@ void appendUtf8(std::string& text, std::uint32_t c)
     }
 }
 
-// The whole input as the reader should see its text: one final 0x1A
-// dropped, a UTF-8 byte-order mark dropped, and after a UTF-16 one the
-// code units decoded, with U+FFFD for a lone surrogate and an odd byte.
+// The whole input as the reader should see its text: a UTF-8 byte-order
+// mark dropped, and then one final 0x1A; after a UTF-16 one the code units
+// decoded, with U+FFFD for a lone surrogate and an odd final byte but for
+// a 0x1A, and then one final U+001A dropped.
 std::string plainText(std::string bytes)
 {
-    if (!bytes.empty() && bytes.back() == '\x1a') {
-        bytes.pop_back();
-    }
-    if (bytes.starts_with("\xef\xbb\xbf")) {
-        return bytes.substr(3);
-    }
     const bool little = bytes.starts_with("\xff\xfe");
     if (!little && !bytes.starts_with("\xfe\xff")) {
+        if (bytes.starts_with("\xef\xbb\xbf")) {
+            bytes.erase(0, 3);
+        }
+        if (!bytes.empty() && bytes.back() == '\x1a') {
+            bytes.pop_back();
+        }
         return bytes;
     }
     std::vector<std::uint32_t> units;
@@ -97,8 +98,11 @@ std::string plainText(std::string bytes)
             appendUtf8(text, u >= 0xD800 && u <= 0xDFFF ? 0xFFFD : u);
         }
     }
-    if (bytes.size() % 2 == 1) {
+    if (bytes.size() % 2 == 1 && bytes.back() != '\x1a') {
         appendUtf8(text, 0xFFFD);
+    }
+    if (!text.empty() && text.back() == '\x1a') {
+        text.pop_back();
     }
     return text;
 }

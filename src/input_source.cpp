@@ -74,7 +74,9 @@ std::size_t Wejscie::czytaj(std::span<char> dokad)
         if (wczytane >= 0) {
             return static_cast<std::size_t>(wczytane);
         }
-        if (errno != EINTR) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            poczekaj(deskryptor, false);
+        } else if (errno != EINTR) {
             bladSystemu(errno);
         }
     }

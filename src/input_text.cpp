@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 namespace {
 
+constexpr std::string_view znacznikUtf8 = "\xEF\xBB\xBF";
 constexpr char32_t zastepczy = 0xFFFD; // for a lone surrogate or an odd final byte
 
 char* wUtf8(char32_t znak, char* w)
@@ -33,6 +35,14 @@ char* wUtf8(char32_t znak, char* w)
     return w;
 }
 
+// Whether `poczatek`, the first bytes of the input, may be the start of a
+// byte-order mark that more bytes would complete.
+bool mozeBycZnacznikiem(std::string_view poczatek)
+{
+    return poczatek.size() < znacznikUtf8.size() &&
+           (znacznikUtf8.starts_with(poczatek) || poczatek == "\xFF" || poczatek == "\xFE");
+}
+
 } // namespace
 
 Tekst::Tekst(const Zrodlo& skad, const std::string& jakaNazwa)
@@ -44,10 +54,11 @@ Tekst::Tekst(const Zrodlo& skad, const std::string& jakaNazwa)
 std::span<const char> Tekst::pierwszy()
 {
     // No more than `surowe` holds is read, since UTF-16 goes there to be
-    // decoded.
+    // decoded. A read that cannot begin a mark decides at once, so that a
+    // short first line from a pipe is taken as soon as it comes.
     const std::span<char> poczatkowe = pamiec.first(surowe.size());
     std::size_t ile = 0;
-    for (std::size_t wczytane = 1; ile < znacznikUtf8.size() && wczytane != 0; ile += wczytane) {
+    for (std::size_t wczytane = 1; wczytane != 0 && mozeBycZnacznikiem({pamiec.data(), ile}); ile += wczytane) {
         wczytane = czytaj(poczatkowe.subspan(ile));
     }
     const std::string_view poczatek(pamiec.data(), ile);
@@ -83,8 +94,9 @@ std::span<const char> Tekst::nastepny()
 }
 
 // Reads into `dokad` as the source gives, at least one byte unless the
-// input has ended, but holds a 0x1A back from the end of what it gives
-// until the next read shows whether the input goes on.
+// input has ended, but in a file of bytes holds a 0x1A back from the end
+// of what it gives until the next read shows whether the input goes on.
+// (UTF-16 has its own rule, in dekoduj.)
 std::size_t Tekst::czytaj(std::span<char> dokad)
 {
     while (!koniec) {
@@ -95,11 +107,11 @@ std::size_t Tekst::czytaj(std::span<char> dokad)
         std::size_t ile = czytajZrodlo(dokad.subspan(przed));
         wstrzymany = false;
         koniec = ile == 0;
-        if (koniec) {
+        if (koniec && kodowanie == Kodowanie::bajty) {
             return 0; // and a byte held back ended the file: it is dropped
         }
         ile += przed;
-        if (dokad[ile - 1] == '\x1a') {
+        if (kodowanie == Kodowanie::bajty && dokad[ile - 1] == '\x1a') {
             wstrzymany = true;
             --ile;
         }
@@ -122,7 +134,7 @@ std::size_t Tekst::czytajZrodlo(std::span<char> dokad)
 // Turns the first `ile` bytes of `surowe` from UTF-16 into UTF-8 in
 // `pamiec`, and keeps a code unit or surrogate pair that they end before
 // its end for the next read; at the input's end (`ostatni`), such a rest is
-// a U+FFFD. So is a lone surrogate.
+// a U+FFFD. So is a lone surrogate. Drops a final U+001A.
 std::span<const char> Tekst::dekoduj(std::size_t ile, bool ostatni)
 {
     const auto jednostka = [this](std::size_t k) -> char32_t {
@@ -131,6 +143,10 @@ std::span<const char> Tekst::dekoduj(std::size_t ile, bool ostatni)
         return kodowanie == Kodowanie::utf16le ? char32_t{b} << 8 | a : char32_t{a} << 8 | b;
     };
     char* w = pamiec.data();
+    if (wstrzymanyZnak) {
+        *w++ = '\x1a';
+        wstrzymanyZnak = false;
+    }
     std::size_t k = 0;
     while (ile - k >= 2) {
         char32_t znak = jednostka(k);
@@ -153,8 +169,18 @@ std::span<const char> Tekst::dekoduj(std::size_t ile, bool ostatni)
         k += dlugosc;
     }
     if (ostatni && k < ile) {
-        w = wUtf8(zastepczy, w);
+        // an odd final byte, which a 0x1A after the text may be
+        if (surowe[k] != '\x1a' || ile - k != 1) {
+            w = wUtf8(zastepczy, w);
+        }
         k = ile;
+    }
+    // One U+001A that ends the text is the old end-of-file mark, as the
+    // byte is in a file of bytes: held back until more text shows that it
+    // does not end it.
+    if (w != pamiec.data() && w[-1] == '\x1a') {
+        --w;
+        wstrzymanyZnak = !ostatni;
     }
     przeniesione = ile - k;
     std::copy(surowe.data() + k, surowe.data() + ile, surowe.data());

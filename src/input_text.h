@@ -1,7 +1,9 @@
 // The input's text as the reader takes it: the source's bytes as they are
 // or, after a UTF-16 byte-order mark, the UTF-8 bytes of the text they
 // hold; without the byte-order mark at the start, and without one 0x1A
-// (Ctrl-Z) at the very end, the old end-of-file mark of Windows tools.
+// (Ctrl-Z) at the very end, the old end-of-file mark of Windows tools: the
+// final byte of a file of bytes, the final character U+001A of UTF-16 text
+// (or a lone byte 0x1A after its last code unit).
 //
 // How to add an encoding:
 //   1) a value of Tekst::Kodowanie, and its mark in Tekst::pierwszy();
@@ -21,7 +23,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <string_view>
 
 // The most bytes the reader asks its source for at a time.
 inline constexpr std::size_t rozmiarBloku = std::size_t{1} << 16;
@@ -50,8 +51,6 @@ public:
 private:
     enum class Kodowanie { bajty, utf16le, utf16be };
 
-    static constexpr std::string_view znacznikUtf8 = "\xEF\xBB\xBF";
-
     std::size_t czytaj(std::span<char> dokad);
     std::size_t czytajZrodlo(std::span<char> dokad);
     std::span<const char> dekoduj(std::size_t ile, bool ostatni);
@@ -59,7 +58,8 @@ private:
     const Zrodlo& zrodlo;
     const std::string& nazwa;
     Kodowanie kodowanie = Kodowanie::bajty;
-    bool wstrzymany = false; // a 0x1A held back
+    bool wstrzymany = false;     // a byte 0x1A held back
+    bool wstrzymanyZnak = false; // a decoded U+001A held back
     bool koniec = false;     // the source has said that the input has ended
     // One allocation for both buffers, 96 KiB, which would be too much for
     // a small stack: the text handed out, and after it the UTF-16 as read,

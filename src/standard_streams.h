@@ -1,5 +1,6 @@
 // Standard input and output as the program uses them: as bytes on every
-// system, and output that is known to have arrived.
+// system, waited for when a parent left them non-blocking, and output that
+// is known to have arrived.
 #pragma once
 
 #include <string>
@@ -10,7 +11,13 @@
 // end it, as Windows users type it. Elsewhere there is nothing to do.
 void jakoBajty(int deskryptor);
 
-// Writes all of `tekst` to standard output and makes sure it got there;
-// throws std::runtime_error with the message "write error: " and the
-// system's reason when it did not.
+// Waits until `deskryptor`, which said it would block (EAGAIN), can be read
+// from, or written to when `doZapisu`. Standard input and output may come
+// non-blocking from the parent, and their flags are not the program's to
+// change: the parent and its other children share them.
+void poczekaj(int deskryptor, bool doZapisu);
+
+// Writes all of `tekst` to standard output, with the system's write(), and
+// makes sure it got there; throws std::runtime_error with the message
+// "write error: " and the system's reason when it did not.
 void wypisz(const std::string& tekst);

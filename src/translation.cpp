@@ -123,13 +123,13 @@ void przygotujJezyk()
     }();
     (void)gotowe;
 }
-#endif
 
 // The translation when it may stand for the original, else the original.
 const char* sprawdzone(const char* oryginal, const char* tlumaczenie)
 {
     return tlumaczenie == oryginal || zgodneDyrektywy(oryginal, tlumaczenie) ? tlumaczenie : oryginal;
 }
+#endif
 
 } // namespace
 

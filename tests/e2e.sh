@@ -246,6 +246,24 @@ case_standard_input_as_it_comes() {
     kill "$writer"
 }
 
+case_non_blocking() {
+    # Standard input and output that a parent left non-blocking: wesole
+    # waits for a slow writer and for a late reader, as for blocking ones.
+    not_on_windows "non-blocking pipes"
+    command -v python3 > /dev/null || skip "python3 is not installed"
+    local status=0
+    python3 "$source_dir/tests/nonblocking.py" input "${run[@]}" > got.out 2> got.err || status=$?
+    printf '%s' "$(repeat "$trace_7" 3)"$'3\t3' > want.out
+    cmp -s want.out got.out || fail "from a slow writer: $(cat got.out) (stderr: $(cat got.err))"
+    [ "$status" = 0 ] || fail "from a slow writer: exit status $status"
+    repeat $'7\n' 2001 > liczby.txt
+    status=0
+    python3 "$source_dir/tests/nonblocking.py" output "${run[@]}" > got.out 2> got.err || status=$?
+    printf '%s' "$(repeat "$trace_7" 2001)"$'2001\t2001' > want.out
+    cmp -s want.out got.out || fail "to a late reader: $(wc -c < got.out) bytes (stderr: $(cat got.err))"
+    [ "$status" = 0 ] || fail "to a late reader: exit status $status"
+}
+
 case_languages() {
     # Every kind of message under LANGUAGE=pl, in Polish where the build has
     # gettext, in English where it has none (Windows); in the C locale,

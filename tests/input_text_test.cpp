@@ -22,6 +22,8 @@ std::string textOf(const std::string& bytes, std::size_t piece)
     for (std::span<const char> blok = tekst.pierwszy(); !blok.empty(); blok = tekst.nastepny()) {
         text.append(blok.data(), blok.size());
     }
+    // A terminal would need Ctrl-D once more for each read past the end.
+    EXPECT_EQ(source.readsAtEnd, 1U) << "in pieces of " << piece;
     return text;
 }
 
@@ -53,8 +55,13 @@ TEST(Tekst, DecodesUtf16IntoUtf8)
         {{0xD800, u' '}, replacement + " "},
         {{0xD800, 0xD800, 0xDC00}, replacement + "\xf0\x90\x80\x80"},
         {{u'1', 0xD83D}, "1" + replacement},
-        // a 0x001A is a character like any other
+        // a U+001A is a character like any other, but for one that ends
+        // the text, the old end-of-file mark
         {u"7\u001a8", "7\x1a" "8"},
+        {u"7\u001a", "7"},
+        {u"7\u001a\u001a", "7\x1a"},
+        {u"\u001a", ""},
+        {u"7\u001a\r\n", "7\x1a\r\n"},
     };
     for (const bool le : {true, false}) {
         for (const Case& c : cases) {
@@ -94,11 +101,42 @@ TEST(Tekst, TakesMarksAndTheFinal0x1A)
         {"\xff\xfe" "7\x00\x1a"s, "7"s},
         {"\xff\xfe" "7\x00" "8"s, "7" + replacement},
         {"\xfe\xff\x00" "7\x01"s, "7" + replacement},
+        // a lone high surrogate, then an odd final byte: one U+FFFD each
+        {"\xff\xfe" "7\x00\x00\xd8" "8"s, "7" + replacement + replacement},
     };
     for (const Case& c : cases) {
         for (const std::size_t piece : pieceSizes) {
             EXPECT_EQ(textOf(c.bytes, piece), c.text) << "in pieces of " << piece << ", case " << &c - cases;
         }
+    }
+}
+
+// Whether a byte-order mark is there is decided as soon as the bytes read
+// cannot begin one, so that a first line of a byte or two from a pipe or a
+// terminal is taken at once.
+TEST(Tekst, DecidesTheMarkAsSoonAsItCan)
+{
+    struct Case {
+        std::string bytes;
+        std::size_t read; // bytes read when the first text is handed out
+    };
+    const Case cases[] = {
+        {"x\nmore", 1},
+        {"7", 1},
+        {"\xef\xbb\xbf" "7x", 4}, // the mark, and the text after it
+        {"\xef\xbbx", 3},
+        {"\xefx", 2},
+        {"\xff\xfe" "7\x00"s, 4},
+        {"\xfe\xff", 2},
+        {"\xffx", 2},
+        {"\xfe", 1},
+    };
+    for (const Case& c : cases) {
+        TextSource source{c.bytes, 1};
+        const Zrodlo zrodlo = std::ref(source);
+        Tekst tekst(zrodlo, "liczby.txt");
+        tekst.pierwszy();
+        EXPECT_EQ(source.at, c.read) << "case " << &c - cases;
     }
 }
 

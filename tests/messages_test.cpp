@@ -54,8 +54,11 @@ TEST(Sformatuj, MakesTextsOfAnyLengthOrSaysItCannot)
     const std::string longName(1000, 'x');
     EXPECT_EQ(sformatuj("%s: %s", longName.c_str(), "end"), longName + ": end");
     EXPECT_EQ(sformatuj("%s", ""), "");
-    // a wide character that the C locale's character set cannot hold
+#ifndef _WIN32
+    // a wide character that the C locale's character set cannot hold,
+    // which the C library refuses (MinGW's writes something in its place)
     EXPECT_THROW(sformatuj("%ls", L"\u0105"), std::runtime_error);
+#endif
 }
 
 TEST(Pokaz, QuotesNamesAndItems)

@@ -16,10 +16,12 @@ struct TextSource {
     std::size_t piece = rozmiarBloku;
     std::size_t at = 0;
     std::size_t lastReadAt = 0; // where the latest read began
+    std::size_t readsAtEnd = 0; // reads that found the text had ended
 
     std::size_t operator()(std::span<char> to)
     {
         lastReadAt = at;
+        readsAtEnd += at == text.size();
         const std::size_t size = std::min({to.size(), piece, text.size() - at});
         std::copy_n(text.data() + at, size, to.data());
         at += size;
