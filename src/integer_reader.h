@@ -18,10 +18,10 @@ struct Wczytane {
 };
 
 // Reads the first `iteracje` integers from `zrodlo`, or all of them when
-// there are fewer. No read starts past the last byte of the last integer
-// taken: the reader stops once it has the 2001st and has seen that it ends,
-// so a long tail is never read, and a pipe gives its answer as soon as the
-// 2001st integer and the byte after it have come.
+// there are fewer. The reader stops once it has the 2001st and has seen,
+// from the byte after it, that it ends: no read starts later than that
+// byte, so a long tail is never read, and a pipe gives its answer as soon
+// as the 2001st integer and the byte after it have come.
 //
 // Items are maximal runs of bytes other than space, \t, \n, \v, \f and \r.
 // Each must be an optional "+" or "-" and one or more digits 0 to 9, with a

@@ -58,6 +58,7 @@ TEST(Rozbierz, TakesWhatEachCallAsksFor)
         {{"--list"}, Co::klasyfikuj, true, "liczby.txt"},
         {{"--l"}, Co::klasyfikuj, true, "liczby.txt"},
         {{"dane.txt", "-l"}, Co::klasyfikuj, true, "dane.txt"},
+        {{"--list", "dane.txt"}, Co::klasyfikuj, true, "dane.txt"},
         {{"-ll", "--li", "dane.txt"}, Co::klasyfikuj, true, "dane.txt"},
         {{"--list", "--", "-l"}, Co::klasyfikuj, true, "-l"},
         // --help and --version: the first wins, and ends the command line

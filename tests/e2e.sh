@@ -392,6 +392,15 @@ case_hostile_catalogue() {
     expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
 }
 
+case_installed_copy() {
+    # installed under a prefix of its own, the program finds its catalogues
+    # there, from its own place
+    [ "${WESOLE_NLS:-OFF}" = ON ] || skip "this build has no gettext"
+    cmake --install "$(dirname "$wesole")" --prefix "$work/prefix" > /dev/null
+    run=(env LANGUAGE=pl LC_ALL=C.UTF-8 "$work/prefix/bin/wesole")
+    expect 2 "" $'wesole: nadmiarowy argument \'b\'\nPolecenie \'wesole --help\' wyświetli więcej informacji.\n' file a b
+}
+
 case_writes_no_files() {
     printf '1 7 4' > liczby.txt
     "${run[@]}" > /dev/null 2>&1 || true
@@ -431,6 +440,15 @@ case_near_miss() {
     rm -rf -- *
     mkdir liczby.csv
     expect 1 "" "$missing"$'\n'
+    # a hinted name is shown as safely as any other (Windows allows no
+    # control characters in a name)
+    if [ "$windows" = no ]; then
+        hint $'liczby.\e[2J'
+        expect 1 "" "$missing; did you mean 'liczby.\\x1b[2J'?"$'\n'
+    fi
+    # an empty FILE has no name to be like
+    hint .liczby
+    expect 1 "" $'wesole: : No such file or directory\n' file ''
     # a FILE in another folder: the hint is a path from here too
     mkdir sub
     touch sub/dane.csv
@@ -451,7 +469,9 @@ case_input_output_error() {
 }
 
 case_unreadable() {
+    # there, but not to be read: no hint for a file of a like name
     printf '7' > liczby.txt
+    touch liczby.txt.txt
     chmod 000 liczby.txt
     run_as_nobody_when_root
     expect 1 "" $'wesole: liczby.txt: Permission denied\n'
@@ -475,6 +495,11 @@ case_end_of_file_byte() {
     # system (the last is end_of_file_mark's).
     printf '7 13\x1a 10 x' > liczby.txt
     expect 1 "" $'wesole: liczby.txt:1: "13\\x1a" is not an integer\n'
+    # and from standard input, a file or a pipe, which Windows would read
+    # in text mode, ending it at the 0x1A
+    cp liczby.txt stdin
+    expect 1 "" $'wesole: standard input:1: "13\\x1a" is not an integer\n' file -
+    expect 1 "" $'wesole: standard input:1: "13\\x1a" is not an integer\n' pipe -
 }
 
 case_utf16() {

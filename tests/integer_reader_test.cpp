@@ -246,6 +246,7 @@ TEST(WczytajLiczby, NamesTheFirstBadItem)
         {"0 1", "liczby.txt:1: \"0" + outOfRange},                   // short plain items followed
         {"2147483648 1", "liczby.txt:1: \"2147483648" + outOfRange}, // by more, as most are
         {"2147483648", "liczby.txt:1: \"2147483648" + outOfRange},
+        {"21474836470", "liczby.txt:1: \"21474836470" + outOfRange}, // through the bound and on
         {"99999999999999999999", "liczby.txt:1: \"99999999999999999999" + outOfRange},
         {"18446744073709551623", "liczby.txt:1: \"18446744073709551623" + outOfRange}, // 2^64 + 7
         // 2^64 + 165897601 after leading zeros, which once wrapped into range
