@@ -45,8 +45,8 @@ bool mozeBycZnacznikiem(std::string_view poczatek)
 
 } // namespace
 
-Tekst::Tekst(const Zrodlo& skad, const std::string& jakaNazwa)
-    : zrodlo(skad), nazwa(jakaNazwa), bufory(new char[rozmiarBloku + rozmiarBloku / 2]),
+Tekst::Tekst(const Zrodlo& skad, const std::string& jakiPlik)
+    : zrodlo(skad), plik(jakiPlik), bufory(new char[rozmiarBloku + rozmiarBloku / 2]),
       pamiec(bufory.get(), rozmiarBloku), surowe(bufory.get() + rozmiarBloku, rozmiarBloku / 2)
 {
 }
@@ -127,7 +127,8 @@ std::size_t Tekst::czytajZrodlo(std::span<char> dokad)
     try {
         return zrodlo(dokad);
     } catch (const std::system_error& blad) {
-        throw std::runtime_error(nazwa + ": " + powod(blad.code().value()));
+        const int kod = blad.code().value();
+        throw std::runtime_error(pokazWejscie(plik) + ": " + powod(kod));
     }
 }
 

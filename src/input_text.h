@@ -35,10 +35,11 @@ using Zrodlo = std::function<std::size_t(std::span<char>)>;
 
 // The text of one input, a read of the source at a time. A failed read
 // of the source throws std::runtime_error, "NAME: " and the system's
-// reason, where NAME is `nazwa`, the input's name as messages show it.
+// reason, where NAME is the input `plik` as messages name it
+// (pokazWejscie).
 class Tekst {
 public:
-    Tekst(const Zrodlo& skad, const std::string& jakaNazwa);
+    Tekst(const Zrodlo& skad, const std::string& jakiPlik);
 
     // The start of the text: the source is read until there are enough
     // bytes to tell whether a byte-order mark is there, and which. Empty
@@ -56,7 +57,7 @@ private:
     std::span<const char> dekoduj(std::size_t ile, bool ostatni);
 
     const Zrodlo& zrodlo;
-    const std::string& nazwa;
+    const std::string& plik;
     Kodowanie kodowanie = Kodowanie::bajty;
     bool wstrzymany = false;     // a byte 0x1A held back
     bool wstrzymanyZnak = false; // a decoded U+001A held back

@@ -89,7 +89,7 @@ public:
 
     // Finishes the item: its value, when it is an integer in range;
     // otherwise the message that names it, thrown.
-    std::int32_t zakoncz(const std::string& nazwa, std::uint64_t wiersz) const
+    std::int32_t zakoncz(const std::string& plik, std::uint64_t wiersz) const
     {
         const bool liczba = dobry && cyfry;
         if (liczba && !ujemny && wZakresie(wartosc)) {
@@ -99,6 +99,7 @@ public:
             pokazElement(std::string_view(poczatek.data(), std::min(dlugosc, pokazywane))) +
             (dlugosc > pokazywane ? "..." : "");
         const auto linia = static_cast<unsigned long long>(wiersz);
+        const std::string nazwa = pokazWejscie(plik);
         throw std::runtime_error(
             liczba ? sformatuj(_("%s:%llu: \"%s\" is out of range %d to %d"), nazwa.c_str(), linia,
                                pokazany.c_str(), najmniejsza, najwieksza)
@@ -117,7 +118,7 @@ private:
 // The reading of the items, a block of text at a time.
 class Odczyt {
 public:
-    explicit Odczyt(const std::string& jakaNazwa) : nazwa(jakaNazwa)
+    explicit Odczyt(const std::string& jakiPlik) : plik(jakiPlik)
     {
         wczytane.liczby.reserve(iteracje);
         wczytane.wiersze.reserve(iteracje);
@@ -153,13 +154,13 @@ public:
             if (p == koniec) {
                 break; // the item may go on in the next block
             }
-            if (dodaj(element.zakoncz(nazwa, wiersz))) {
+            if (dodaj(element.zakoncz(plik, wiersz))) {
                 return true;
             }
             element = Element{};
         }
         if (element.przeczytanyDosc()) {
-            element.zakoncz(nazwa, wiersz); // throws: the item is bad
+            element.zakoncz(plik, wiersz); // throws: the item is bad
         }
         return false;
     }
@@ -174,7 +175,7 @@ private:
         return wczytane.liczby.size() == iteracje;
     }
 
-    const std::string& nazwa;
+    const std::string& plik;
     Wczytane wczytane;
     std::uint64_t wiersz = 1;
     Element element;
@@ -182,10 +183,10 @@ private:
 
 } // namespace
 
-Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& nazwa)
+Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& plik)
 {
-    Odczyt odczyt(nazwa);
-    Tekst tekst(zrodlo, nazwa);
+    Odczyt odczyt(plik);
+    Tekst tekst(zrodlo, plik);
     for (std::span<const char> blok = tekst.pierwszy(); !blok.empty(); blok = tekst.nastepny()) {
         if (odczyt.wez(blok)) {
             return odczyt.wynik();

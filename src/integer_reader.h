@@ -34,7 +34,7 @@ struct Wczytane {
 // Windows tools mark the end of a file. The first item that is not an integer
 // throws std::runtime_error with a message such as
 //   liczby.txt:3: "12abc" is not an integer
-// where `nazwa` is the input's name as messages show it and 3 the line,
-// 1 more than the line feeds before the item; a failed read throws
-// "liczby.txt: " and the system's reason.
-Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& nazwa);
+// where liczby.txt is the input `plik` as messages name it (pokazWejscie)
+// and 3 the line, 1 more than the line feeds before the item; a failed
+// read throws "liczby.txt: " and the system's reason.
+Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& plik);

@@ -68,10 +68,8 @@ std::string tabela(const Wczytane& wczytane)
 // so when there are fewer than a run takes.
 Wczytane wczytaj(const std::string& plik)
 {
-    const bool standardowe = plik == "-";
-    const std::string nazwa = standardowe ? _("standard input") : pokazNazwe(plik);
     try {
-        if (standardowe) {
+        if (plik == "-") {
             kilof.otworzStandardowe();
         } else {
             kilof.otworz(plik);
@@ -79,6 +77,7 @@ Wczytane wczytaj(const std::string& plik)
     } catch (const std::system_error& blad) {
         const int kod = blad.code().value();
         const std::optional<std::string> podobny = kod == ENOENT ? podobnyPlik(plik) : std::nullopt;
+        const std::string nazwa = pokazWejscie(plik);
         if (podobny) {
             throw std::runtime_error(sformatuj(_("%s: %s; did you mean '%s'?"), nazwa.c_str(), powod(kod).c_str(),
                                                pokazNazwe(*podobny).c_str()));
@@ -87,12 +86,12 @@ Wczytane wczytaj(const std::string& plik)
     }
     // All the input is read and checked before anything is written, so
     // bad input never leaves half an output behind.
-    Wczytane wczytane = wczytajLiczby([](std::span<char> dokad) { return kilof.czytaj(dokad); }, nazwa);
+    Wczytane wczytane = wczytajLiczby([](std::span<char> dokad) { return kilof.czytaj(dokad); }, plik);
     if (wczytane.liczby.size() < iteracje) {
         const std::size_t ile = wczytane.liczby.size();
         zglos(sformatuj(przetlumacz("%s: warning: only %zu of %zu integers found",
                                     "%s: warning: only %zu of %zu integers found", ile),
-                        nazwa.c_str(), ile, iteracje));
+                        pokazWejscie(plik).c_str(), ile, iteracje));
     }
     return wczytane;
 }

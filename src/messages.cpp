@@ -62,6 +62,11 @@ std::string pokazNazwe(std::string_view nazwa)
     return pokazBajty(nazwa, {});
 }
 
+std::string pokazWejscie(std::string_view plik)
+{
+    return plik == "-" ? _("standard input") : pokazNazwe(plik);
+}
+
 std::string pokazElement(std::string_view element)
 {
     return pokazBajty(element, "\"\\");

@@ -27,6 +27,11 @@
 // line or drive the terminal.
 std::string pokazNazwe(std::string_view nazwa);
 
+// The input as messages name it: "standard input", in the user's language,
+// for "-", and otherwise the file's name as pokazNazwe shows it. Only a
+// message asks for it, so a run that writes none sets up no language.
+std::string pokazWejscie(std::string_view plik);
+
 // An item of the input as a message shows it between double quotes: as
 // pokazNazwe, and the quote and the backslash as \xHH too, so that the
 // item's end is plain to see.
