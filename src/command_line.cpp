@@ -138,7 +138,7 @@ Polecenie rozbierz(std::span<const char* const> argumenty, std::span<const Opcja
 std::string pomoc()
 {
     // One text per block, so that a changed line leaves the rest of a
-    // translation in use.
+    // translation in use. No line is wider than 79 columns.
     return std::string(
                /* TRANSLATORS: the synopsis. OPTION and FILE are the words
                   that the rest of the help uses. */
@@ -154,12 +154,12 @@ std::string pomoc()
            sformatuj(
                /* TRANSLATORS: %s is the name of the file read by default,
                   liczby.txt. */
-               _("With no FILE, read %s in the current folder. When FILE is -, read\n"
+               _("With no FILE, read %s in the current directory. When FILE is -, read\n"
                  "standard input.\n"),
                domyslnyPlik.c_str()) +
            "\n" +
            /* TRANSLATORS: the options' lines: the option as it stands, and
-              what it does from the 18th column on. */
+              what it does from the 18th column on, as coreutils words it. */
            _("  -l, --list     write a table, one row per integer, in place of the trace\n") +
            /* TRANSLATORS: as the help line of --help in coreutils. */
            _("      --help     display this help and exit\n") +
@@ -168,18 +168,21 @@ std::string pomoc()
            /* TRANSLATORS: the input's format. */
            _("The integers are separated by whitespace, in bytes such as ASCII or UTF-8, or\n"
              "in UTF-16 when a byte-order mark says so; a 0x1A (Ctrl-Z) that ends the file\n"
-             "is ignored. When FILE is missing, a file of a like name is suggested.\n") +
+             "is ignored. When FILE is missing, a file of a similar name is suggested.\n") +
            "\n" +
            /* TRANSLATORS: the output, and the language of the messages. */
            _("The trace (a dot for each digit-square step, the 1 or 4 the walk ended at\n"
              "and a tab, for each integer, then the count of happy integers, a tab and\n"
              "the count of happy primes) or the table goes to standard output; messages\n"
-             "go to standard error, in the language that LANG or LANGUAGE names, where\n"
-             "there is a translation (Polish).\n") +
+             "go to standard error, in the language that LANGUAGE, LC_ALL, LC_MESSAGES or\n"
+             "LANG names, where there is a translation (Polish).\n") +
            "\n" +
            /* TRANSLATORS: the exit statuses. */
            _("Exit status: 0 if the whole output was written, 1 on bad input or a failed\n"
-             "read or write, 2 on a usage error.\n");
+             "read or write, 2 on a usage error.\n") +
+           "\n" +
+           /* TRANSLATORS: where the manual is, as coreutils words it. */
+           _("Full documentation: man wesole\n");
 }
 
 std::string wersja()

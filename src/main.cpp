@@ -87,8 +87,10 @@ Wczytane wczytaj(const std::string& plik)
     // All the input is read and checked before anything is written, so
     // bad input never leaves half an output behind.
     Wczytane wczytane = wczytajLiczby([](std::span<char> dokad) { return kilof.czytaj(dokad); }, plik);
-    if (wczytane.liczby.size() < iteracje) {
-        const std::size_t ile = wczytane.liczby.size();
+    const std::size_t ile = wczytane.liczby.size();
+    if (ile == 0) {
+        zglos(sformatuj(_("%s: warning: no integers found"), pokazWejscie(plik).c_str()));
+    } else if (ile < iteracje) {
         zglos(sformatuj(przetlumacz("%s: warning: only %zu of %zu integers found",
                                     "%s: warning: only %zu of %zu integers found", ile),
                         pokazWejscie(plik).c_str(), ile, iteracje));

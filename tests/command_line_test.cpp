@@ -137,7 +137,7 @@ TEST(Pomoc, DescribesTheProgram)
     for (const char* const option : {"  -l, --list  ", "      --help  ", "      --version  "}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
-    EXPECT_TRUE(help.ends_with("2 on a usage error.\n")) << help;
+    EXPECT_TRUE(help.ends_with("2 on a usage error.\n\nFull documentation: man wesole\n")) << help;
 }
 
 } // namespace

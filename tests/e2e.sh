@@ -34,7 +34,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/../tools/text.sh"
 
 # short_warning N [NAME]: the warning for N integers, in NAME or liczby.txt.
 short_warning() {
-    printf 'wesole: %s: warning: only %s of 2001 integers found\n' "${2:-liczby.txt}" "$1"
+    if [ "$1" = 0 ]; then
+        printf 'wesole: %s: warning: no integers found\n' "${2:-liczby.txt}"
+    else
+        printf 'wesole: %s: warning: only %s of 2001 integers found\n' "${2:-liczby.txt}" "$1"
+    fi
 }
 
 # What this shell and the children it waited for have read, in bytes.
@@ -272,7 +276,7 @@ case_languages() {
     run=(env LANGUAGE=pl LC_ALL=C.UTF-8 "${english[@]}")
     # say POLISH ENGLISH: the text this build should write.
     say() { if [ "${WESOLE_NLS:-OFF}" = ON ]; then printf '%s' "$1"; else printf '%s' "$2"; fi; }
-    try=$(say "Polecenie 'wesole --help' wyświetli więcej informacji." "Try 'wesole --help' for more information.")$'\n'
+    try=$(say 'Napisz „wesole --help” dla uzyskania informacji.' "Try 'wesole --help' for more information.")$'\n'
     local missing='No such file or directory' no_space='No space left on device'
     if [ "$windows" = no ]; then
         missing=$(say 'Nie ma takiego pliku ani katalogu' "$missing")
@@ -281,33 +285,36 @@ case_languages() {
 
     expect 1 "" "wesole: liczby.txt: $missing"$'\n'
     touch liczby.txt.txt
-    expect 1 "" "wesole: liczby.txt: $missing; $(say 'czy chodziło o' 'did you mean') 'liczby.txt.txt'?"$'\n'
+    expect 1 "" "wesole: liczby.txt: $missing; $(say 'czy chodziło o „liczby.txt.txt”' "did you mean 'liczby.txt.txt'")?"$'\n'
     for count in 1 2 5 22 12; do
         repeat $'7\n' "$count" > liczby.txt
-        local form
-        case $count in
-            1) form=$(say '1 liczbę całkowitą' '1 of 2001 integers') ;;
-            2 | 22) form=$(say "$count liczby całkowite" "$count of 2001 integers") ;;
-            *) form=$(say "$count liczb całkowitych" "$count of 2001 integers") ;;
-        esac
         local warning
-        warning="wesole: liczby.txt: $(say "ostrzeżenie: znaleziono tylko $form z wymaganych 2001" "warning: only $form found")"
+        warning="wesole: liczby.txt: $(say "uwaga: znaleziono tylko $count z 2001 liczb całkowitych" \
+            "warning: only $count of 2001 integers found")"
         expect 0 "$(repeat "$trace_7" "$count")$count"$'\t'"$count" "$warning"$'\n'
     done
+    : > liczby.txt
+    expect 0 $'0\t0' "wesole: liczby.txt: $(say 'uwaga: nie znaleziono żadnej liczby całkowitej' 'warning: no integers found')"$'\n'
     printf '7\n+13 x' > liczby.txt
-    expect 1 "" "wesole: liczby.txt:2: \"x\" $(say 'nie jest liczbą całkowitą' 'is not an integer')"$'\n'
+    expect 1 "" "wesole: liczby.txt:2: $(say '„x” nie jest liczbą całkowitą' '"x" is not an integer')"$'\n'
     printf '0' > stdin
-    expect 1 "" "wesole: $(say 'standardowe wejście' 'standard input'):1: \"0\" $(say 'jest poza zakresem od 1 do 2147483647' 'is out of range 1 to 2147483647')"$'\n' file -
+    expect 1 "" "wesole: $(say 'standardowe wejście:1: „0” jest poza zakresem od 1 do 2147483647' 'standard input:1: "0" is out of range 1 to 2147483647')"$'\n' file -
     rm stdin
     repeat $'7\n' 2001 > liczby.txt
     expect 1 "" "wesole: $(say 'błąd zapisu' 'write error'): $no_space"$'\n' full
-    expect 2 "" "wesole: $(say 'nierozpoznana opcja' 'unrecognized option') '--bogus'"$'\n'"$try" file --bogus
+    expect 2 "" "wesole: $(say 'nieznana opcja' 'unrecognized option') '--bogus'"$'\n'"$try" file --bogus
     expect 2 "" "wesole: $(say 'błędna opcja' 'invalid option') -- 'x'"$'\n'"$try" file -x
-    expect 2 "" "wesole: $(say 'nadmiarowy argument' 'extra operand') 'b'"$'\n'"$try" file a b
-    expect 2 "" "wesole: $(say "opcja '--list' nie może mieć argumentu" "option '--list' doesn't allow an argument")"$'\n'"$try" file --list=1
+    expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
+    expect 2 "" "wesole: $(say "opcja '--list' nie może mieć argumentów" "option '--list' doesn't allow an argument")"$'\n'"$try" file --list=1
     "${run[@]}" --help > got.out || fail "--help: exit status $?"
-    [ "$(head -n 1 got.out)" = "$(say 'Użycie: wesole [OPCJA]... [PLIK]' 'Usage: wesole [OPTION]... [FILE]')" ] ||
+    [ "$(head -n 1 got.out)" = "$(say 'Składnia: wesole [OPCJA]... [PLIK]' 'Usage: wesole [OPTION]... [FILE]')" ] ||
         fail "--help begins: $(head -n 1 got.out)"
+    [ "$(tail -n 1 got.out)" = "$(say 'Pełna dokumentacja: man wesole' 'Full documentation: man wesole')" ] ||
+        fail "--help ends: $(tail -n 1 got.out)"
+    # no line of the help wider than 79 columns, in either language
+    for help in "$("${english[@]}" --help)" "$(cat got.out)"; do
+        [ "$(LC_ALL=C.UTF-8 wc -L <<< "$help")" -le 79 ] || fail "--help has a line wider than 79 columns"
+    done
 
     # the data: the example's trace and table
     cp "$source_dir/examples/liczby.txt" .
@@ -315,7 +322,7 @@ case_languages() {
     expect 0 "$(cat "$source_dir/tests/golden/example.list")"$'\n' "" file --list
     # the texts in the locale's character set, whatever OUTPUT_CHARSET says
     run=(env OUTPUT_CHARSET=UTF-16 LANGUAGE=pl LC_ALL=C.UTF-8 "${english[@]}")
-    expect 2 "" "wesole: $(say 'nadmiarowy argument' 'extra operand') 'b'"$'\n'"$try" file a b
+    expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
     # LANGUAGE counts for nothing in the C locale
     run=(env LANGUAGE=pl LC_ALL=C "${english[@]}")
     expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'$'Try \'wesole --help\' for more information.\n' file --bogus
@@ -326,7 +333,7 @@ case_languages() {
         for variables in LC_ALL=pl_PL.UTF-8 'LANG=C.UTF-8 LC_MESSAGES=pl_PL.UTF-8' LANG=pl_PL.UTF-8; do
             # shellcheck disable=SC2086 # one or two assignments
             run=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $variables "${english[@]}")
-            expect 2 "" "wesole: $(say 'nadmiarowy argument' 'extra operand') 'b'"$'\n'"$try" file a b
+            expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
         done
     else
         echo "LC_ALL, LC_MESSAGES and LANG alone not tried: no pl_PL.UTF-8 locale here"
@@ -398,7 +405,7 @@ case_installed_copy() {
     [ "${WESOLE_NLS:-OFF}" = ON ] || skip "this build has no gettext"
     cmake --install "$(dirname "$wesole")" --prefix "$work/prefix" > /dev/null
     run=(env LANGUAGE=pl LC_ALL=C.UTF-8 "$work/prefix/bin/wesole")
-    expect 2 "" $'wesole: nadmiarowy argument \'b\'\nPolecenie \'wesole --help\' wyświetli więcej informacji.\n' file a b
+    expect 2 "" $'wesole: nadmiarowy argument „b”\nNapisz „wesole --help” dla uzyskania informacji.\n' file a b
 }
 
 case_writes_no_files() {

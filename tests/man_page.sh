@@ -54,6 +54,7 @@ setups=(
     "printf '1 x' > liczby.txt"          # not an integer
     "printf '1 0' > liczby.txt"          # out of range
     "printf '7' > liczby.txt"            # too few integers, and then a write error
+    ": > liczby.txt"                     # no integers, and then a write error
     "args=(--bogus)"                     # the usage errors
     "args=(-x)"
     "args=(a b)"
@@ -67,5 +68,5 @@ for setup in "${setups[@]}"; do
         checked=$((checked + 1))
     done < <(message "$setup")
 done
-[ "$checked" = 14 ] || fail "expected 14 message lines from wesole, got $checked"
+[ "$checked" = 16 ] || fail "expected 16 message lines from wesole, got $checked"
 echo "PASS: lint clean; $checked messages described in both"
