@@ -55,9 +55,9 @@ if [ "$(id -u)" = 0 ] && command -v unshare > /dev/null; then
         "$1/usr/bin/wesole" --bogus' sh "$out/root" 2>&1) || true
     [[ "$said" == *"nieznana opcja '--bogus'"* ]] || fail "without /proc the package's wesole said: $said"
 fi
-# lintian's errors, when it is there (CI installs it). Its warning about
-# the copyright notice stays until a licence is chosen.
+# lintian, when it is there (CI installs it): no error and no warning.
 if command -v lintian > /dev/null; then
-    lint=$(lintian --fail-on error "$deb" 2>&1) || fail "lintian: $lint"
+    lint=$(lintian "$deb" 2>&1 | grep -E '^(E|W): ' || true)
+    [ -z "$lint" ] || fail "lintian: $lint"
 fi
 echo "PASS: $(basename "$deb"): $(echo "$files" | wc -l) files; Depends: $(field Depends)"
