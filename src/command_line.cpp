@@ -187,5 +187,13 @@ std::string pomoc()
 
 std::string wersja()
 {
-    return "wesole " WESOLE_VERSION "\n";
+    return "wesole " WESOLE_VERSION "\n"
+           "Copyright (C) 2026 The wesole authors.\n" +
+           sformatuj(
+               /* TRANSLATORS: the licence and the warranty, as coreutils'
+                  --version words them; %s is the licence's address. */
+               _("License: MIT <%s>.\n"
+                 "This is free software: you are free to change and redistribute it.\n"
+                 "There is NO WARRANTY, to the extent permitted by law.\n"),
+               "https://opensource.org/license/mit");
 }

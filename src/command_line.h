@@ -43,6 +43,7 @@ struct BladUzycia : std::runtime_error {
 Polecenie rozbierz(std::span<const char* const> argumenty);
 Polecenie rozbierz(std::span<const char* const> argumenty, std::span<const Opcja> opcje);
 
-// The text of --help and of --version, each ending in a line feed.
+// The text of --help, and of --version: the name and version, the
+// copyright and the licence; each ends in a line feed.
 std::string pomoc();
 std::string wersja();
