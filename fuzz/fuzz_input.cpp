@@ -184,6 +184,15 @@ void checkMessageForm(const std::string& message)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // Messages show items by the locale's character set; shown() above is
+    // the C locale's way, so the C locale it is, whatever the environment.
+    static const bool cLocale = [] {
+#ifndef _WIN32
+        setenv("LC_ALL", "C", 1);
+#endif
+        return true;
+    }();
+    (void)cLocale;
     const std::string text(reinterpret_cast<const char*>(data), size);
     const Reading want = plainReading(text);
     // Inputs are short, so small pieces stand in for the 64 KiB blocks of

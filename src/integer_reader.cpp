@@ -96,7 +96,7 @@ public:
             return static_cast<std::int32_t>(wartosc);
         }
         const std::string pokazany =
-            pokazElement(std::string_view(poczatek.data(), std::min(dlugosc, pokazywane))) +
+            pokazElement(std::string_view(poczatek.data(), std::min(dlugosc, pokazywane)), dlugosc > pokazywane) +
             (dlugosc > pokazywane ? "..." : "");
         const auto linia = static_cast<unsigned long long>(wiersz);
         const std::string nazwa = pokazWejscie(plik);

@@ -5,6 +5,9 @@
 #include <array>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdint>
+#include <cwchar>
+#include <cwctype>
 #include <stdexcept>
 
 std::string sformatuj(const char* wzor, ...)
@@ -36,21 +39,70 @@ std::string sformatuj(const char* wzor, ...)
 
 namespace {
 
-// `bajty` with printable ASCII as itself, but for the bytes of `teZKodem`,
-// and every other byte as \xHH.
-std::string pokazBajty(std::string_view bajty, std::string_view teZKodem)
+void dopiszKod(std::string& tekst, unsigned char bajt)
 {
     static constexpr char hex[] = "0123456789abcdef";
+    tekst += "\\x";
+    tekst += hex[bajt >> 4];
+    tekst += hex[bajt & 0xf];
+}
+
+// Characters that print as nothing or as a blank, and so would hide what a
+// name holds: the no-break and other spaces, the zero-width and direction
+// marks, the line and paragraph separators, the byte-order mark.
+bool niewidoczny(wchar_t znak)
+{
+    const auto z = static_cast<std::uint32_t>(znak);
+    return z == 0xA0 || (z >= 0x2000 && z <= 0x200F) || (z >= 0x2028 && z <= 0x202F) ||
+           (z >= 0x205F && z <= 0x206F) || z == 0x3000 || z == 0xFEFF;
+}
+
+// `bajty` as a message shows them: printable ASCII as itself, but for the
+// bytes of `teZKodem`; a character that the locale's character set prints
+// as itself, but for the invisible ones; every other byte as \xHH. With
+// `uciete`, the bytes are the start of something longer, and a character
+// that they cut short is left out. (Windows names come in the ANSI code
+// page, which its console does not show as it is: there every byte above
+// 0x7E is \xHH.)
+std::string pokazBajty(std::string_view bajty, std::string_view teZKodem, bool uciete)
+{
     std::string tekst;
-    for (const char znak : bajty) {
-        const auto bajt = static_cast<unsigned char>(znak);
-        if (bajt >= 0x20 && bajt <= 0x7e && teZKodem.find(znak) == std::string_view::npos) {
-            tekst += znak;
-        } else {
-            tekst += "\\x";
-            tekst += hex[bajt >> 4];
-            tekst += hex[bajt & 0xf];
+    std::mbstate_t stan{};
+    for (std::size_t k = 0; k < bajty.size();) {
+        const auto bajt = static_cast<unsigned char>(bajty[k]);
+        if (bajt < 0x80) {
+            if (bajt >= 0x20 && bajt <= 0x7e && teZKodem.find(bajty[k]) == std::string_view::npos) {
+                tekst += bajty[k];
+            } else {
+                dopiszKod(tekst, bajt);
+            }
+            ++k;
+            continue;
         }
+#ifdef _WIN32
+        dopiszKod(tekst, bajt);
+        ++k;
+#else
+        przygotujZnaki();
+        wchar_t znak = 0;
+        const std::size_t dlugosc = std::mbrtowc(&znak, bajty.data() + k, bajty.size() - k, &stan);
+        if (dlugosc == static_cast<std::size_t>(-2) && uciete) {
+            break; // a character that the cut ends
+        }
+        if (dlugosc == 0 || dlugosc > bajty.size() - k) {
+            stan = {}; // not a character: an invalid or unfinished sequence
+            dopiszKod(tekst, bajt);
+            ++k;
+        } else if (std::iswprint(static_cast<std::wint_t>(znak)) && !niewidoczny(znak)) {
+            tekst.append(bajty.substr(k, dlugosc));
+            k += dlugosc;
+        } else {
+            for (const char b : bajty.substr(k, dlugosc)) {
+                dopiszKod(tekst, static_cast<unsigned char>(b));
+            }
+            k += dlugosc;
+        }
+#endif
     }
     return tekst;
 }
@@ -59,7 +111,7 @@ std::string pokazBajty(std::string_view bajty, std::string_view teZKodem)
 
 std::string pokazNazwe(std::string_view nazwa)
 {
-    return pokazBajty(nazwa, {});
+    return pokazBajty(nazwa, {}, false);
 }
 
 std::string pokazWejscie(std::string_view plik)
@@ -67,9 +119,9 @@ std::string pokazWejscie(std::string_view plik)
     return plik == "-" ? _("standard input") : pokazNazwe(plik);
 }
 
-std::string pokazElement(std::string_view element)
+std::string pokazElement(std::string_view element, bool uciety)
 {
-    return pokazBajty(element, "\"\\");
+    return pokazBajty(element, "\"\\", uciety);
 }
 
 void zglos(const std::string& tekst)

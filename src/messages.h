@@ -22,9 +22,11 @@
 [[gnu::format(WESOLE_PRINTF, 1, 2)]] std::string sformatuj(const char* wzor, ...);
 
 // A name (of a file, an option or an operand) as a message shows it, bare
-// after a colon or in the message's quotes: printable ASCII as itself,
-// every other byte as \xHH, so that no byte of it can break the message's
-// line or drive the terminal.
+// after a colon or in the message's quotes: printable ASCII as itself, a
+// character that the locale's character set prints as itself (ż in a UTF-8
+// locale), but for those that print as nothing or a blank; every other
+// byte as \xHH, so that no byte of it can break the message's line or
+// drive the terminal. In the C locale every byte above 0x7E is \xHH.
 std::string pokazNazwe(std::string_view nazwa);
 
 // The input as messages name it: "standard input", in the user's language,
@@ -32,10 +34,11 @@ std::string pokazNazwe(std::string_view nazwa);
 // message asks for it, so a run that writes none sets up no language.
 std::string pokazWejscie(std::string_view plik);
 
-// An item of the input as a message shows it between double quotes: as
-// pokazNazwe, and the quote and the backslash as \xHH too, so that the
-// item's end is plain to see.
-std::string pokazElement(std::string_view element);
+// An item of the input as a message shows it between quotes: as
+// pokazNazwe, and the double quote and the backslash as \xHH too, so that
+// the item's end is plain to see. `uciety`: these are the item's first
+// bytes only, and a character they cut is left out.
+std::string pokazElement(std::string_view element, bool uciety = false);
 
 // Writes "wesole: ", `tekst` and a line feed to standard error.
 void zglos(const std::string& tekst);

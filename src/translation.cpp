@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#if WESOLE_NLS
 #include <clocale>
+
+#if WESOLE_NLS
 #include <cstdlib>
 #include <filesystem>
 #include <langinfo.h>
@@ -112,7 +113,7 @@ void przygotujJezyk()
     static const bool gotowe = [] {
         if (innyJezyk()) {
             std::setlocale(LC_MESSAGES, "");
-            std::setlocale(LC_CTYPE, "");
+            przygotujZnaki();
             bindtextdomain("wesole", folderKatalogow().c_str());
             // The texts in the locale's own character set, whatever
             // OUTPUT_CHARSET says.
@@ -132,6 +133,12 @@ const char* sprawdzone(const char* oryginal, const char* tlumaczenie)
 #endif
 
 } // namespace
+
+void przygotujZnaki()
+{
+    static const bool gotowe = std::setlocale(LC_CTYPE, "") != nullptr;
+    (void)gotowe;
+}
 
 bool zgodneDyrektywy(const char* oryginal, const char* tlumaczenie)
 {

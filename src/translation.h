@@ -19,6 +19,11 @@
 // The system's reason for the error `kod`, in the same language.
 std::string powod(int kod);
 
+// Takes the character set of messages (LC_CTYPE) from the environment,
+// once; the first message that needs it calls this. Elsewhere the program
+// stays in the C locale, so its data never depends on the locale.
+void przygotujZnaki();
+
 // Whether `tlumaczenie` may stand for the format `oryginal`: whether it has
 // the same conversion directives, each with the same flags, width,
 // precision and length, in the same order ("%%" aside), and none that

@@ -202,8 +202,14 @@ case_command_line() {
         "$(short_warning 1 dane.txt)"$'\n' file dane.txt -l
     expect 0 $'line\tinteger\tsteps\thappy\tprime\n1\t13\t2\tyes\tyes\n1\t16\t7\tno\tno\n' \
         "$(short_warning 2)"$'\n' file --li
-    expect 0 "wesole $version"$'\n' "" file --version dane.txt
-    expect 0 "wesole $version"$'\n' "" file --vers --bogus
+    local version_text="wesole $version
+Copyright (C) 2026 The wesole authors.
+License: MIT <https://opensource.org/license/mit>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+"
+    expect 0 "$version_text" "" file --version dane.txt
+    expect 0 "$version_text" "" file --vers --bogus
     expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus --help
     expect 2 "" "wesole: invalid option -- 'x'"$'\n'"$try_help" file -lx
     expect 2 "" "wesole: extra operand 'liczby.txt'"$'\n'"$try_help" file dane.txt liczby.txt
@@ -214,6 +220,9 @@ case_command_line() {
     [ "$windows" = no ] || reason='Invalid argument'
     expect 1 "" "wesole: a\\x0a\\x1b[2Jb: $reason"$'\n' file $'a\n\e[2Jb'
     expect 1 "" 'wesole: --bogus: No such file or directory'$'\n' file -- --bogus
+    # in the C locale, every byte above 0x7E as \xHH
+    [ "$windows" = yes ] ||
+        expect 1 "" 'wesole: \xc5\xbc\xc3\xb3\xc5\x82w.txt: No such file or directory'$'\n' file $'\xc5\xbc\xc3\xb3\xc5\x82w.txt'
     # --help: the synopsis first, every option, no file read
     rm liczby.txt
     "${run[@]}" --help > got.out 2> got.err || fail "--help: exit status $?"
@@ -306,11 +315,23 @@ case_languages() {
     expect 2 "" "wesole: $(say 'błędna opcja' 'invalid option') -- 'x'"$'\n'"$try" file -x
     expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
     expect 2 "" "wesole: $(say "opcja '--list' nie może mieć argumentów" "option '--list' doesn't allow an argument")"$'\n'"$try" file --list=1
+    # names and items as typed where the locale prints them, but for what
+    # would hide or break the line (Windows: see the Windows issue)
+    if [ "$windows" = no ]; then
+        printf '1 2 pięć' > źródło.txt
+        expect 1 "" "wesole: źródło.txt:1: $(say '„pięć” nie jest liczbą całkowitą' '"pięć" is not an integer')"$'\n' file źródło.txt
+        expect 1 "" "wesole: a\\xc2\\xa0b: $missing"$'\n' file $'a\xc2\xa0b'
+        expect 1 "" "wesole: a\\xffb: $missing"$'\n' file $'a\xffb'
+        expect 1 "" "wesole: a\\x0ab: $missing"$'\n' file $'a\nb'
+    fi
     "${run[@]}" --help > got.out || fail "--help: exit status $?"
     [ "$(head -n 1 got.out)" = "$(say 'Składnia: wesole [OPCJA]... [PLIK]' 'Usage: wesole [OPTION]... [FILE]')" ] ||
         fail "--help begins: $(head -n 1 got.out)"
     [ "$(tail -n 1 got.out)" = "$(say 'Pełna dokumentacja: man wesole' 'Full documentation: man wesole')" ] ||
         fail "--help ends: $(tail -n 1 got.out)"
+    "${run[@]}" --version > got.out || fail "--version: exit status $?"
+    [ "$(sed -n 3p got.out)" = "$(say 'Licencja: MIT <https://opensource.org/license/mit>.' \
+        'License: MIT <https://opensource.org/license/mit>.')" ] || fail "--version: $(cat got.out)"
     # no line of the help wider than 79 columns, in either language
     for help in "$("${english[@]}" --help)" "$(cat got.out)"; do
         [ "$(LC_ALL=C.UTF-8 wc -L <<< "$help")" -le 79 ] || fail "--help has a line wider than 79 columns"

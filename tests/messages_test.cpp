@@ -5,10 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <stdexcept>
 #include <string>
 
 namespace {
+
+// Messages show names and items by the locale's character set: every test
+// of the program runs in the C locale, whatever the environment says, and
+// a test that wants another sets it and puts the C locale back.
+class CLocale : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        przygotujZnaki();
+        std::setlocale(LC_CTYPE, "C");
+    }
+};
+const ::testing::Environment* const cLocale = ::testing::AddGlobalTestEnvironment(new CLocale);
 
 TEST(ZgodneDyrektywy, TakesOnlyTheOriginalsDirectives)
 {
@@ -69,5 +83,42 @@ TEST(Pokaz, QuotesNamesAndItems)
     EXPECT_EQ(pokazElement("a b\"c\\d"), "a b\\x22c\\x5cd");
     EXPECT_EQ(pokazElement(std::string("7\0", 2)), "7\\x00");
 }
+
+#ifndef _WIN32
+// In a UTF-8 locale a name or an item shows the characters that print as
+// themselves; in the C locale, every byte above 0x7E as \xHH.
+TEST(Pokaz, ShowsWhatTheLocalePrints)
+{
+    przygotujZnaki(); // once, from the environment, which the tests make C
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    struct Case {
+        std::string bajty;
+        std::string pokazane;
+    };
+    const Case cases[] = {
+        {"źródło.txt", "źródło.txt"},
+        {"żółw.txt", "żółw.txt"},
+        {"日本.txt", "日本.txt"},
+        // what prints as nothing or a blank, and what is no character
+        {"a\u00a0b", "a\\xc2\\xa0b"},
+        {"a\u200bb\u2028c\u3000d\ufeff", "a\\xe2\\x80\\x8bb\\xe2\\x80\\xa8c\\xe3\\x80\\x80d\\xef\\xbb\\xbf"},
+        {"\xc2\x85", "\\xc2\\x85"},           // a C1 control
+        {"a\nb\x1b[2J", "a\\x0ab\\x1b[2J"},
+        {"\xff\xc5\xbc", "\\xffż"},            // an invalid byte, then a character
+        {"\xc5", "\\xc5"},                      // a sequence that the name cuts short
+        {"\xe2\x82x", "\\xe2\\x82x"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pokazNazwe(c.bajty), c.pokazane) << c.bajty;
+    }
+    EXPECT_EQ(pokazElement("pięć\"\\"), "pięć\\x22\\x5c");
+    // a character that the 40 bytes shown cut is left out
+    EXPECT_EQ(pokazElement(std::string(39, 'a') + "\xc5", true), std::string(39, 'a'));
+    EXPECT_EQ(pokazElement(std::string(39, 'a') + "\xc5", false), std::string(39, 'a') + "\\xc5");
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+    EXPECT_EQ(pokazNazwe("źródło.txt"), "\\xc5\\xbar\\xc3\\xb3d\\xc5\\x82o.txt");
+    EXPECT_EQ(pokazElement(std::string(39, 'a') + "\xc5", true), std::string(39, 'a') + "\\xc5");
+}
+#endif
 
 } // namespace
