@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Checks the manual page: that a linter finds nothing in it, and that every
-# kind of message wesole prints is described both there and in the README.
-# The messages come from running wesole, so a new one that the page or the
-# README lacks fails here.
+# Checks a manual page: that a linter finds nothing in it, and that every
+# kind of message wesole prints is described there and, for the English
+# page, in the README. The messages come from running wesole, in the
+# page's language, so a new one that the page or the README lacks fails
+# here.
 #
-#   man_page.sh WESOLE MANUAL_PAGE README
+#   man_page.sh WESOLE MANUAL_PAGE README [LANGUAGE]    (LANGUAGE: en or pl)
 set -euo pipefail
 
 wesole=$(realpath "$1")
 page=$(realpath "$2")
 readme=$(realpath "$3")
+language=${4:-en}
 
 fail() {
     echo "FAIL: $*" >&2
@@ -19,33 +21,56 @@ fail() {
 if command -v mandoc > /dev/null; then
     lint=$(mandoc -Tlint -Wwarning "$page" 2>&1) || fail "mandoc -Tlint: $lint"
 else
-    lint=$(groff -man -ww -z "$page" 2>&1) || true
+    lint=$(groff -k -man -Tutf8 -ww -z "$page" 2>&1) || true
     [ -z "$lint" ] || fail "groff -man -ww: $lint"
 fi
 
-# The page as a reader sees it, one paragraph a line.
-text=$(groff -man -Tascii -rLL=1000n "$page" 2> /dev/null | col -b)
+# The page as a reader sees it, one paragraph a line, with groff's
+# typographic hyphens and minus signs as the ASCII ones a program writes.
+text=$(groff -k -man -Tutf8 -rLL=1000n "$page" 2> /dev/null | col -b | sed 's/\xe2\x80\x90/-/g; s/\xe2\x88\x92/-/g')
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
+# What varies from run to run in a message, put as the page puts it: a
+# sed script for each language.
+case $language in
+    en)
+        run=("$wesole")
+        normalise=(
+            -e "s/^(wesole: liczby\\.txt: )[A-Z][^;]*; did you mean '.*'\\?\$/\\1REASON; did you mean 'NAME'?/"
+            -e 's/^(wesole: liczby\.txt:)[0-9]+: "[^"]*"/\1LINE: "ITEM"/'
+            -e 's/only [0-9]+ of/only N of/'
+            -e 's/^(wesole: liczby\.txt: )[A-Z].*/\1REASON/'
+            -e 's/^(wesole: write error: ).*/\1REASON/'
+            -e "s/^(wesole: unrecognized option ).*/\\1'OPTION'/"
+            -e "s/^(wesole: invalid option -- ).*/\\1'C'/"
+            -e "s/^(wesole: extra operand ).*/\\1'OPERAND'/")
+        ;;
+    pl)
+        run=(env LANGUAGE=pl LC_ALL=C.UTF-8 "$wesole")
+        normalise=(
+            -e 's/^(wesole: liczby\.txt: )[A-Z][^;]*; czy chodziło o „.*”\?$/\1POWÓD; czy chodziło o „NAZWA”?/'
+            -e 's/^(wesole: liczby\.txt:)[0-9]+: „[^”]*”/\1WIERSZ: „ELEMENT”/'
+            -e 's/tylko [0-9]+ z/tylko N z/'
+            -e 's/^(wesole: liczby\.txt: )[A-Z].*/\1POWÓD/'
+            -e 's/^(wesole: błąd zapisu: ).*/\1POWÓD/'
+            -e "s/^(wesole: nieznana opcja ).*/\\1'OPCJA'/"
+            -e "s/^(wesole: błędna opcja -- ).*/\\1'ZNAK'/"
+            -e 's/^(wesole: nadmiarowy argument ).*/\1„ARGUMENT”/')
+        ;;
+    *) fail "no placeholders for the language $language" ;;
+esac
+
 # message SETUP: the message that wesole prints on standard error after
-# SETUP, which may also set the arguments `args`, with what varies from run
-# to run put as the page puts it.
+# SETUP, which may also set the arguments `args`, normalised.
 message() {
     rm -rf liczby.txt liczby.txt.txt
     local args=()
     eval "$1"
-    "$wesole" "${args[@]}" > /dev/full 2> got.err || true
-    sed -E -e "s/^(wesole: liczby\\.txt: )[A-Z][^;]*; did you mean '.*'\\?\$/\\1REASON; did you mean 'NAME'?/" \
-        -e 's/^(wesole: liczby\.txt:)[0-9]+: "[^"]*"/\1LINE: "ITEM"/' \
-        -e 's/only [0-9]+ of/only N of/' \
-        -e 's/^(wesole: liczby\.txt: )[A-Z].*/\1REASON/' \
-        -e 's/^(wesole: write error: ).*/\1REASON/' \
-        -e "s/^(wesole: unrecognized option ).*/\\1'OPTION'/" \
-        -e "s/^(wesole: invalid option -- ).*/\\1'C'/" \
-        -e "s/^(wesole: extra operand ).*/\\1'OPERAND'/" got.err
+    "${run[@]}" "${args[@]}" > /dev/full 2> got.err || true
+    sed -E "${normalise[@]}" got.err
 }
 
 setups=(
@@ -64,9 +89,9 @@ checked=0
 for setup in "${setups[@]}"; do
     while IFS= read -r line; do
         grep -qF -- "$line" <<< "$text" || fail "the manual page lacks the message '$line'"
-        grep -qF -- "$line" "$readme" || fail "the README lacks the message '$line'"
+        [ "$language" != en ] || grep -qF -- "$line" "$readme" || fail "the README lacks the message '$line'"
         checked=$((checked + 1))
     done < <(message "$setup")
 done
 [ "$checked" = 16 ] || fail "expected 16 message lines from wesole, got $checked"
-echo "PASS: lint clean; $checked messages described in both"
+echo "PASS: $language page lint clean; $checked messages described"

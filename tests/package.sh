@@ -27,9 +27,12 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" 2>
 deb=$out/wesole_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"); cpack wrote: $(ls "$out")"
 
+# The Polish manual page is built where po4a is (CI has it).
+polish_page=
+[ ! -e "$build/man/pl/wesole.1.gz" ] || polish_page=./usr/share/man/pl/man1/wesole.1.gz
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort)
 want=$(printf "%s\n" ./usr/bin/wesole ./usr/share/doc/wesole/changelog.gz ./usr/share/doc/wesole/copyright \
-    ./usr/share/locale/pl/LC_MESSAGES/wesole.mo ./usr/share/man/man1/wesole.1.gz)
+    ./usr/share/locale/pl/LC_MESSAGES/wesole.mo ./usr/share/man/man1/wesole.1.gz $polish_page | sort)
 [ "$files" = "$want" ] || fail "the package holds: $files"
 
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -44,6 +47,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 dpkg-deb -x "$deb" "$out/root"
 zcat "$out/root/usr/share/man/man1/wesole.1.gz" | grep -q "^\.TH WESOLE 1 .*wesole $version" ||
     fail "the manual page does not name version $version"
+# man finds the Polish page for a Polish user.
+if [ -n "$polish_page" ] && locale -a 2> /dev/null | grep -qix 'pl_PL.utf8'; then
+    shown=$(LC_ALL=pl_PL.UTF-8 MANPATH="$out/root/usr/share/man" MANPAGER=cat man wesole 2> /dev/null)
+    [[ "$shown" == *"SKŁADNIA"* ]] || fail "LANG=pl_PL.UTF-8 man wesole shows: $(head -n 3 <<< "$shown")"
+fi
 # Where /proc is not mounted (a chroot, a minimal container), the program
 # cannot tell its own place, and finds the package's catalogues all the
 # same. Needs root, for a mount namespace of its own.
