@@ -138,17 +138,24 @@ printf '  %-34s %12s\n' "one integer, in all" "$instructions_one"
 echo
 echo "instructions by language: LANG unset, C.UTF-8, pl_PL.UTF-8 ($(locale -a 2> /dev/null |
     grep -qix 'pl_PL.utf8' && echo generated || echo 'not generated: English'))"
-for input in one worst; do
-    by_language=()
+# by_language ROW DIR [ARGUMENT]: the instructions of wesole run in DIR
+# under each language, with ARGUMENT "-" reading liczby.txt from a pipe.
+by_language() {
+    local counts=() lang
     for lang in unset C.UTF-8 pl_PL.UTF-8; do
-        by_language+=("$(
+        counts+=("$(
             unset LANG LANGUAGE LC_ALL LC_MESSAGES
             [ "$lang" = unset ] || export LANG=$lang
-            cd "$work/$input" && instructions "$wesole"
+            cd "$2" && instructions "$wesole" "${@:3}" < <(cat liczby.txt)
         )")
     done
-    printf '  %-8s %12s %12s %12s\n' "$input" "${by_language[@]}"
-done
+    printf '  %-8s %12s %12s %12s\n' "$1" "${counts[@]}"
+}
+by_language one "$work/one"
+by_language worst "$work/worst"
+# W from a pipe names its input "standard input" only in a message, and
+# writes none: it pays nothing for Polish.
+by_language "W, pipe" "$work/worst" -
 
 echo
 echo "by input: wall time against a minimal iostream program, instructions"

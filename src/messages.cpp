@@ -2,6 +2,7 @@
 // and items it quotes, and how it reaches standard error.
 #include "messages.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdarg>
@@ -47,6 +48,7 @@ void dopiszKod(std::string& tekst, unsigned char bajt)
     tekst += hex[bajt & 0xf];
 }
 
+#ifndef _WIN32
 // Characters that print as nothing or as a blank, and so would hide what a
 // name holds: the no-break and other spaces, the zero-width and direction
 // marks, the line and paragraph separators, the byte-order mark.
@@ -56,18 +58,46 @@ bool niewidoczny(wchar_t znak)
     return z == 0xA0 || (z >= 0x2000 && z <= 0x200F) || (z >= 0x2028 && z <= 0x202F) ||
            (z >= 0x205F && z <= 0x206F) || z == 0x3000 || z == 0xFEFF;
 }
+#endif
+
+// The character that `reszta` begins with, a byte above 0x7F first, in the
+// locale's character set.
+struct Znak {
+    std::size_t dlugosc; // its bytes; 0 when they make no character
+    bool widoczny;       // whether it prints as itself
+    bool uciety;         // whether `reszta` ends inside it
+};
+
+Znak znakLokalny(std::string_view reszta)
+{
+#ifdef _WIN32
+    // Windows names come in the ANSI code page, which its console does
+    // not show as it is: every byte above 0x7E stays \xHH.
+    (void)reszta;
+    return {0, false, false};
+#else
+    przygotujZnaki();
+    std::mbstate_t stan{};
+    wchar_t znak = 0;
+    const std::size_t dlugosc = std::mbrtowc(&znak, reszta.data(), reszta.size(), &stan);
+    if (dlugosc == static_cast<std::size_t>(-2)) {
+        return {0, false, true};
+    }
+    if (dlugosc == 0 || dlugosc > reszta.size()) {
+        return {0, false, false}; // an invalid sequence
+    }
+    return {dlugosc, std::iswprint(static_cast<std::wint_t>(znak)) != 0 && !niewidoczny(znak), false};
+#endif
+}
 
 // `bajty` as a message shows them: printable ASCII as itself, but for the
 // bytes of `teZKodem`; a character that the locale's character set prints
 // as itself, but for the invisible ones; every other byte as \xHH. With
 // `uciete`, the bytes are the start of something longer, and a character
-// that they cut short is left out. (Windows names come in the ANSI code
-// page, which its console does not show as it is: there every byte above
-// 0x7E is \xHH.)
+// that they cut short is left out.
 std::string pokazBajty(std::string_view bajty, std::string_view teZKodem, bool uciete)
 {
     std::string tekst;
-    std::mbstate_t stan{};
     for (std::size_t k = 0; k < bajty.size();) {
         const auto bajt = static_cast<unsigned char>(bajty[k]);
         if (bajt < 0x80) {
@@ -79,30 +109,18 @@ std::string pokazBajty(std::string_view bajty, std::string_view teZKodem, bool u
             ++k;
             continue;
         }
-#ifdef _WIN32
-        dopiszKod(tekst, bajt);
-        ++k;
-#else
-        przygotujZnaki();
-        wchar_t znak = 0;
-        const std::size_t dlugosc = std::mbrtowc(&znak, bajty.data() + k, bajty.size() - k, &stan);
-        if (dlugosc == static_cast<std::size_t>(-2) && uciete) {
-            break; // a character that the cut ends
+        const Znak znak = znakLokalny(bajty.substr(k));
+        if (znak.uciety && uciete) {
+            break;
         }
-        if (dlugosc == 0 || dlugosc > bajty.size() - k) {
-            stan = {}; // not a character: an invalid or unfinished sequence
-            dopiszKod(tekst, bajt);
-            ++k;
-        } else if (std::iswprint(static_cast<std::wint_t>(znak)) && !niewidoczny(znak)) {
-            tekst.append(bajty.substr(k, dlugosc));
-            k += dlugosc;
+        if (znak.widoczny) {
+            tekst.append(bajty.substr(k, znak.dlugosc));
         } else {
-            for (const char b : bajty.substr(k, dlugosc)) {
+            for (const char b : bajty.substr(k, std::max<std::size_t>(znak.dlugosc, 1))) {
                 dopiszKod(tekst, static_cast<unsigned char>(b));
             }
-            k += dlugosc;
         }
-#endif
+        k += std::max<std::size_t>(znak.dlugosc, 1);
     }
     return tekst;
 }
