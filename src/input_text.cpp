@@ -35,6 +35,39 @@ char* wUtf8(char32_t znak, char* w)
     return w;
 }
 
+// The character that `bajty`, two or more bytes of UTF-16, begin with, and
+// how many bytes it takes: 2, or 4 for a surrogate pair; 0 when they end
+// inside a pair, which the next read may complete, unless they are the
+// last of the input (`ostatni`). A lone surrogate is U+FFFD.
+struct ZnakUtf16 {
+    char32_t znak;
+    std::size_t dlugosc;
+};
+
+ZnakUtf16 znakUtf16(std::span<const char> bajty, bool littleEndian, bool ostatni)
+{
+    const auto jednostka = [bajty, littleEndian](std::size_t k) -> char32_t {
+        const auto a = static_cast<unsigned char>(bajty[k]);
+        const auto b = static_cast<unsigned char>(bajty[k + 1]);
+        return littleEndian ? char32_t{b} << 8 | a : char32_t{a} << 8 | b;
+    };
+    const char32_t znak = jednostka(0);
+    if (znak >= 0xDC00 && znak < 0xE000) {
+        return {zastepczy, 2}; // a low surrogate alone
+    }
+    if (znak < 0xD800 || znak >= 0xDC00) {
+        return {znak, 2};
+    }
+    if (bajty.size() < 4) {
+        return {zastepczy, ostatni ? std::size_t{2} : 0};
+    }
+    const char32_t nizszy = jednostka(2);
+    if (nizszy < 0xDC00 || nizszy >= 0xE000) {
+        return {zastepczy, 2}; // a high surrogate alone
+    }
+    return {0x10000 + ((znak - 0xD800) << 10) + (nizszy - 0xDC00), 4};
+}
+
 // Whether `poczatek`, the first bytes of the input, may be the start of a
 // byte-order mark that more bytes would complete.
 bool mozeBycZnacznikiem(std::string_view poczatek)
@@ -138,11 +171,6 @@ std::size_t Tekst::czytajZrodlo(std::span<char> dokad)
 // a U+FFFD. So is a lone surrogate. Drops a final U+001A.
 std::span<const char> Tekst::dekoduj(std::size_t ile, bool ostatni)
 {
-    const auto jednostka = [this](std::size_t k) -> char32_t {
-        const auto a = static_cast<unsigned char>(surowe[k]);
-        const auto b = static_cast<unsigned char>(surowe[k + 1]);
-        return kodowanie == Kodowanie::utf16le ? char32_t{b} << 8 | a : char32_t{a} << 8 | b;
-    };
     char* w = pamiec.data();
     if (wstrzymanyZnak) {
         *w++ = '\x1a';
@@ -150,24 +178,12 @@ std::span<const char> Tekst::dekoduj(std::size_t ile, bool ostatni)
     }
     std::size_t k = 0;
     while (ile - k >= 2) {
-        char32_t znak = jednostka(k);
-        std::size_t dlugosc = 2;
-        if (znak >= 0xD800 && znak < 0xDC00) {
-            if (ile - k < 4 && !ostatni) {
-                break; // its pair may come with the next read
-            }
-            const char32_t nizszy = ile - k >= 4 ? jednostka(k + 2) : 0;
-            if (nizszy >= 0xDC00 && nizszy < 0xE000) {
-                znak = 0x10000 + ((znak - 0xD800) << 10) + (nizszy - 0xDC00);
-                dlugosc = 4;
-            } else {
-                znak = zastepczy;
-            }
-        } else if (znak >= 0xDC00 && znak < 0xE000) {
-            znak = zastepczy;
+        const ZnakUtf16 znak = znakUtf16(surowe.subspan(k, ile - k), kodowanie == Kodowanie::utf16le, ostatni);
+        if (znak.dlugosc == 0) {
+            break; // its pair may come with the next read
         }
-        w = wUtf8(znak, w);
-        k += dlugosc;
+        w = wUtf8(znak.znak, w);
+        k += znak.dlugosc;
     }
     if (ostatni && k < ile) {
         // an odd final byte, which a 0x1A after the text may be
