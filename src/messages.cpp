@@ -2,7 +2,6 @@
 // and items it quotes, and how it reaches standard error.
 #include "messages.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdarg>
@@ -63,7 +62,7 @@ bool niewidoczny(wchar_t znak)
 // The character that `reszta` begins with, a byte above 0x7F first, in the
 // locale's character set.
 struct Znak {
-    std::size_t dlugosc; // its bytes; 0 when they make no character
+    std::size_t dlugosc; // its bytes; 1 when they make no character
     bool widoczny;       // whether it prints as itself
     bool uciety;         // whether `reszta` ends inside it
 };
@@ -74,17 +73,17 @@ Znak znakLokalny(std::string_view reszta)
     // Windows names come in the ANSI code page, which its console does
     // not show as it is: every byte above 0x7E stays \xHH.
     (void)reszta;
-    return {0, false, false};
+    return {1, false, false};
 #else
     przygotujZnaki();
     std::mbstate_t stan{};
     wchar_t znak = 0;
     const std::size_t dlugosc = std::mbrtowc(&znak, reszta.data(), reszta.size(), &stan);
     if (dlugosc == static_cast<std::size_t>(-2)) {
-        return {0, false, true};
+        return {1, false, true};
     }
     if (dlugosc == 0 || dlugosc > reszta.size()) {
-        return {0, false, false}; // an invalid sequence
+        return {1, false, false}; // an invalid sequence
     }
     return {dlugosc, std::iswprint(static_cast<std::wint_t>(znak)) != 0 && !niewidoczny(znak), false};
 #endif
@@ -113,14 +112,15 @@ std::string pokazBajty(std::string_view bajty, std::string_view teZKodem, bool u
         if (znak.uciety && uciete) {
             break;
         }
+        const std::string_view bajtyZnaku = bajty.substr(k, znak.dlugosc);
         if (znak.widoczny) {
-            tekst.append(bajty.substr(k, znak.dlugosc));
+            tekst.append(bajtyZnaku);
         } else {
-            for (const char b : bajty.substr(k, std::max<std::size_t>(znak.dlugosc, 1))) {
+            for (const char b : bajtyZnaku) {
                 dopiszKod(tekst, static_cast<unsigned char>(b));
             }
         }
-        k += std::max<std::size_t>(znak.dlugosc, 1);
+        k += znak.dlugosc;
     }
     return tekst;
 }

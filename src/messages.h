@@ -5,7 +5,6 @@
 
 #include "translation.h"
 
-#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
