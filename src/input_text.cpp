@@ -3,6 +3,7 @@
 #include "input_text.h"
 
 #include "messages.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,27 +14,6 @@ namespace {
 
 constexpr std::string_view znacznikUtf8 = "\xEF\xBB\xBF";
 constexpr char32_t zastepczy = 0xFFFD; // for a lone surrogate or an odd final byte
-
-char* wUtf8(char32_t znak, char* w)
-{
-    const auto bajt = [](char32_t b) { return static_cast<char>(b); };
-    if (znak < 0x80) {
-        *w++ = bajt(znak);
-    } else if (znak < 0x800) {
-        *w++ = bajt(0xC0 | znak >> 6);
-        *w++ = bajt(0x80 | (znak & 0x3F));
-    } else if (znak < 0x10000) {
-        *w++ = bajt(0xE0 | znak >> 12);
-        *w++ = bajt(0x80 | (znak >> 6 & 0x3F));
-        *w++ = bajt(0x80 | (znak & 0x3F));
-    } else {
-        *w++ = bajt(0xF0 | znak >> 18);
-        *w++ = bajt(0x80 | (znak >> 12 & 0x3F));
-        *w++ = bajt(0x80 | (znak >> 6 & 0x3F));
-        *w++ = bajt(0x80 | (znak & 0x3F));
-    }
-    return w;
-}
 
 // The character that `bajty`, two or more bytes of UTF-16, begin with, and
 // how many bytes it takes: 2, or 4 for a surrogate pair; 0 when they end
