@@ -6,6 +6,7 @@
 // read() gives a pipe's bytes as they come, the same way everywhere.
 #include "input_source.h"
 
+#include "file_names.h"
 #include "standard_streams.h"
 
 #include <algorithm>
@@ -45,13 +46,18 @@ void Wejscie::otworz(const std::string& sciezka)
 {
     // As bytes on every system: a Windows text-mode read would end the
     // file at its first byte 0x1A and change its line ends.
+#ifdef _WIN32
+    // by its UTF-16 name, which the ANSI open() would change
+    deskryptor = _wopen(sciezkaSystemu(sciezka).c_str(), O_RDONLY | O_BINARY);
+#else
     deskryptor = open(sciezka.c_str(), O_RDONLY | O_BINARY);
+#endif
     if (deskryptor < 0) {
         int kod = errno;
         // Windows will not open a directory as a file, and says only that
         // access is denied.
         std::error_code blad;
-        if (std::filesystem::is_directory(sciezka, blad)) {
+        if (std::filesystem::is_directory(sciezkaSystemu(sciezka), blad)) {
             kod = EISDIR;
         }
         bladSystemu(kod);

@@ -11,6 +11,10 @@
 #include "number_tests.h"
 #include "standard_streams.h"
 
+#ifdef _WIN32
+#include "utf8.h"
+#endif
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -98,13 +102,11 @@ Wczytane wczytaj(const std::string& plik)
     return wczytane;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The run, for the arguments that follow the program's name.
+int uruchom(std::span<const char* const> argumenty)
 {
     jakoBajty(1); // the output leaves as it stands, with nothing translated
     try {
-        const std::span<const char* const> argumenty(argv + (argc > 0), argc > 0 ? std::size_t(argc) - 1 : 0);
         const Polecenie polecenie = rozbierz(argumenty);
         switch (polecenie.co) {
         case Polecenie::Co::pomoc:
@@ -128,3 +130,28 @@ int main(int argc, char** argv)
         return 1;
     }
 }
+
+} // namespace
+
+#ifdef _WIN32
+// Windows gives the command line in full only in UTF-16 (its main() would
+// have the names in the ANSI code page, which changes those it cannot
+// hold into others); the program keeps them in UTF-8.
+int wmain(int argc, wchar_t** argv)
+{
+    std::vector<std::string> slowa;
+    for (int i = 1; i < argc; ++i) {
+        slowa.push_back(doUtf8(argv[i]));
+    }
+    std::vector<const char*> argumenty;
+    for (const std::string& slowo : slowa) {
+        argumenty.push_back(slowo.c_str());
+    }
+    return uruchom(argumenty);
+}
+#else
+int main(int argc, char** argv)
+{
+    return uruchom({argv + (argc > 0), argc > 0 ? std::size_t(argc) - 1 : 0});
+}
+#endif

@@ -10,6 +10,12 @@
 #include <cwctype>
 #include <stdexcept>
 
+#ifdef _WIN32
+#include "utf8.h"
+
+#include <windows.h>
+#endif
+
 std::string sformatuj(const char* wzor, ...)
 {
     // Most messages fit the first try, so the format is run once.
@@ -47,20 +53,41 @@ void dopiszKod(std::string& tekst, unsigned char bajt)
     tekst += hex[bajt & 0xf];
 }
 
-#ifndef _WIN32
 // Characters that print as nothing or as a blank, and so would hide what a
 // name holds: the no-break and other spaces, the zero-width and direction
 // marks, the line and paragraph separators, the byte-order mark.
-bool niewidoczny(wchar_t znak)
+bool niewidoczny(char32_t z)
 {
-    const auto z = static_cast<std::uint32_t>(znak);
     return z == 0xA0 || (z >= 0x2000 && z <= 0x200F) || (z >= 0x2028 && z <= 0x202F) ||
            (z >= 0x205F && z <= 0x206F) || z == 0x3000 || z == 0xFEFF;
 }
+
+// Whether the character prints as itself, by the system's Unicode data:
+// the C library's on Unix; on Windows, the system's own (its C library
+// counts even U+FFFD as unprintable), which knows no character past
+// U+FFFF: there those of planes 1 to 13 print (plane 14 holds tags and
+// selectors, which print as nothing, and 15 and 16 are for private use).
+bool widoczny(char32_t z)
+{
+    if (niewidoczny(z)) {
+        return false;
+    }
+#ifdef _WIN32
+    if (z > 0xFFFF) {
+        return z < 0xE0000;
+    }
+    const auto jednostka = static_cast<wchar_t>(z);
+    WORD rodzaj = 0;
+    return GetStringTypeW(CT_CTYPE1, &jednostka, 1, &rodzaj) != 0 && (rodzaj & C1_DEFINED) != 0 &&
+           (rodzaj & C1_CNTRL) == 0;
+#else
+    return std::iswprint(static_cast<std::wint_t>(z)) != 0;
 #endif
+}
 
 // The character that `reszta` begins with, a byte above 0x7F first, in the
-// locale's character set.
+// locale's character set; on Windows, whose names the program keeps in
+// UTF-8 and whose console takes UTF-16, in UTF-8.
 struct Znak {
     std::size_t dlugosc; // its bytes; 1 when they make no character
     bool widoczny;       // whether it prints as itself
@@ -70,10 +97,11 @@ struct Znak {
 Znak znakLokalny(std::string_view reszta)
 {
 #ifdef _WIN32
-    // Windows names come in the ANSI code page, which its console does
-    // not show as it is: every byte above 0x7E stays \xHH.
-    (void)reszta;
-    return {1, false, false};
+    const ZnakUtf8 znak = znakUtf8(reszta);
+    if (znak.dlugosc == 0) {
+        return {1, false, znak.uciety};
+    }
+    return {znak.dlugosc, widoczny(znak.znak), false};
 #else
     przygotujZnaki();
     std::mbstate_t stan{};
@@ -85,7 +113,7 @@ Znak znakLokalny(std::string_view reszta)
     if (dlugosc == 0 || dlugosc > reszta.size()) {
         return {1, false, false}; // an invalid sequence
     }
-    return {dlugosc, std::iswprint(static_cast<std::wint_t>(znak)) != 0 && !niewidoczny(znak), false};
+    return {dlugosc, widoczny(static_cast<char32_t>(znak)), false};
 #endif
 }
 

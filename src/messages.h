@@ -25,7 +25,8 @@
 // character that the locale's character set prints as itself (ż in a UTF-8
 // locale), but for those that print as nothing or a blank; every other
 // byte as \xHH, so that no byte of it can break the message's line or
-// drive the terminal. In the C locale every byte above 0x7E is \xHH.
+// drive the terminal. In the C locale every byte above 0x7E is \xHH. On
+// Windows the character set is UTF-8, in which the program keeps names.
 std::string pokazNazwe(std::string_view nazwa);
 
 // The input as messages name it: "standard input", in the user's language,

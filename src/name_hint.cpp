@@ -1,9 +1,17 @@
 // The hint that follows the message for a missing file.
 #include "name_hint.h"
 
+#include "file_names.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+
+#ifdef _WIN32
+#include "utf8.h"
+
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -24,6 +32,23 @@ bool jednoRozszerzenie(std::string_view reszta)
     return reszta.size() > 1 && reszta.front() == '.' && reszta.find('.', 1) == std::string_view::npos;
 }
 
+// The name as the near-miss rules compare it: on Windows, whose names
+// ignore case, in lower case, by the same rule as the system's; elsewhere
+// as it stands.
+std::string jakPorownywana(const std::string& nazwa)
+{
+#ifdef _WIN32
+    std::wstring jednostki = zUtf8(nazwa);
+    if (!jednostki.empty()) {
+        LCMapStringW(LOCALE_INVARIANT, LCMAP_LOWERCASE, jednostki.data(), static_cast<int>(jednostki.size()),
+                     jednostki.data(), static_cast<int>(jednostki.size()));
+    }
+    return doUtf8(jednostki);
+#else
+    return nazwa;
+#endif
+}
+
 } // namespace
 
 bool podobnaNazwa(std::string_view kandydat, std::string_view nazwa)
@@ -31,7 +56,7 @@ bool podobnaNazwa(std::string_view kandydat, std::string_view nazwa)
     if (kandydat == nazwa) {
         return false;
     }
-    const std::string rdzen = std::filesystem::path(nazwa).stem().string();
+    const std::string rdzen = nazwaPliku(sciezkaSystemu(std::string(nazwa)).stem());
     const bool wielkosc = takieSameProczWielkosci(kandydat, nazwa);
     const bool dodane = kandydat.starts_with(nazwa) && jednoRozszerzenie(kandydat.substr(nazwa.size()));
     const bool inne = kandydat.starts_with(rdzen) &&
@@ -43,23 +68,19 @@ std::optional<std::string> podobnyPlik(const std::string& sciezka)
 {
     namespace fs = std::filesystem;
     std::error_code blad;
-    const std::string nazwa = fs::path(sciezka).filename().string();
+    const std::string nazwa = nazwaPliku(sciezkaSystemu(sciezka).filename());
     if (nazwa.empty()) {
         return std::nullopt;
     }
+    const std::string porownywana = jakPorownywana(nazwa);
     // The directory as the user wrote it, so that the hint is a path to type.
     const std::string katalog = sciezka.substr(0, sciezka.size() - nazwa.size());
     std::optional<std::string> najlepszy;
-    for (fs::directory_iterator wpis(katalog.empty() ? "." : katalog, blad), koniec; !blad && wpis != koniec;
-         wpis.increment(blad)) {
-        std::string kandydat;
-        try {
-            kandydat = wpis->path().filename().string();
-        } catch (const std::system_error&) {
-            continue; // a name that Windows cannot put in its code page
-        }
+    for (fs::directory_iterator wpis(sciezkaSystemu(katalog.empty() ? "." : katalog), blad), koniec;
+         !blad && wpis != koniec; wpis.increment(blad)) {
+        const std::string kandydat = nazwaPliku(wpis->path().filename());
         std::error_code bladWpisu;
-        if (podobnaNazwa(kandydat, nazwa) && wpis->is_regular_file(bladWpisu) &&
+        if (podobnaNazwa(jakPorownywana(kandydat), porownywana) && wpis->is_regular_file(bladWpisu) &&
             (!najlepszy || kandydat < *najlepszy)) {
             najlepszy = kandydat;
         }

@@ -16,5 +16,7 @@ bool podobnaNazwa(std::string_view kandydat, std::string_view nazwa);
 
 // For a file `sciezka` that is missing, the first file in byte order of
 // its directory whose name is like its name, as a path in the same form
-// as `sciezka`, so that the user can type it back.
+// as `sciezka`, so that the user can type it back. On Windows, whose
+// names ignore case, every rule ignores case (LICZBY.TXT.TXT for
+// liczby.txt).
 std::optional<std::string> podobnyPlik(const std::string& sciezka);

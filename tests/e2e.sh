@@ -463,6 +463,13 @@ case_near_miss() {
     done
     hint liczby.txt.txt liczby.csv
     expect 1 "" "$missing; did you mean 'liczby.csv'?"$'\n'
+    # Windows' names ignore case, and so does every rule of its hint
+    hint LICZBY.TXT.TXT Liczby.Csv
+    if [ "$windows" = yes ]; then
+        expect 1 "" "$missing; did you mean 'LICZBY.TXT.TXT'?"$'\n'
+    else
+        expect 1 "" "$missing"$'\n'
+    fi
     hint dane.txt liczbyx liczby.txt.a.b xliczby.txt
     expect 1 "" "$missing"$'\n'
     rm -rf -- *
@@ -481,6 +488,36 @@ case_near_miss() {
     mkdir sub
     touch sub/dane.csv
     expect 1 "" $'wesole: sub/dane.txt: No such file or directory; did you mean \'sub/dane.csv\'?\n' file sub/dane.txt
+}
+
+case_unicode_names() {
+    # Names beyond ASCII and beyond any one code page open, and every name
+    # and item is shown as typed, by the Linux build in a UTF-8 locale and
+    # by the Windows build always; under Wine, in the Western and the
+    # Polish code page (1252 and 1250), where the locales exist.
+    local english=("${run[@]}") locales=(C.UTF-8) tried=0
+    [ "$windows" = no ] || locales=(en_US.UTF-8 pl_PL.UTF-8)
+    for locale in "${locales[@]}"; do
+        if ! locale -a 2> /dev/null | sed 's/utf8$/UTF-8/' | grep -qix "$locale"; then
+            echo "not tried in $locale: no such locale here"
+            continue
+        fi
+        tried=$((tried + 1))
+        run=(env LANGUAGE=en LC_ALL="$locale" "${english[@]}")
+        rm -rf -- *
+        for name in łódź.txt año.txt 日本.txt żółć.txt; do
+            cp "$source_dir/examples/liczby.txt" "$name"
+            expect 0 "$(cat "$source_dir/tests/golden/example.stdout")" "" file "$name"
+        done
+        printf '1 2 zażółć' > żółć.txt
+        expect 1 "" $'wesole: żółć.txt:1: "zażółć" is not an integer\n' file żółć.txt
+        printf '\xff\xfe1\x00 \x00z\x00\x7c\x01' > żółć.txt # UTF-16: "1 zż"
+        expect 1 "" $'wesole: żółć.txt:1: "zż" is not an integer\n' file żółć.txt
+        # the hint, to be typed back
+        mv 日本.txt 日本.csv
+        expect 1 "" $'wesole: 日本.txt: No such file or directory; did you mean \'日本.csv\'?\n' file 日本.txt
+    done
+    [ "$tried" -gt 0 ] || skip "none of ${locales[*]} is here (locale-gen)"
 }
 
 case_directory() {
@@ -536,7 +573,11 @@ case_utf16() {
     printf '\xff\xfe1\x00 \x007\x00\r\x00\n\x004\x00\r\x00\n\x00' > liczby.txt
     expect 0 "$trace_174"$'2\t1' "$(short_warning 3)"$'\n'
     printf '\xfe\xff\x001\x00 \x007\x00\n\x004\x00\n\x01\x05' > liczby.txt
-    expect 1 "" $'wesole: liczby.txt:3: "\\xc4\\x85" is not an integer\n'
+    # in the C locale, in which the cases run, the item's UTF-8 as \xHH;
+    # on Windows, in UTF-8, as the Windows build shows every name and item
+    local item='\xc4\x85'
+    [ "$windows" = no ] || item=ą
+    expect 1 "" "wesole: liczby.txt:3: \"$item\" is not an integer"$'\n'
 }
 
 case_end_of_file_mark() {

@@ -18,6 +18,17 @@ namespace {
 
 using Liczby = std::vector<std::int32_t>;
 
+// An item as the tests' messages show it: in the C locale, in which they
+// run, every byte above 0x7E as \xHH; on Windows, in UTF-8.
+std::string shown([[maybe_unused]] const char* utf8, [[maybe_unused]] const char* cLocale)
+{
+#ifdef _WIN32
+    return utf8;
+#else
+    return cLocale;
+#endif
+}
+
 // What reading `text` gives: the integers and their lines, or the message
 // it fails with ("" when it succeeds). The same at every piece size.
 struct Reading {
@@ -158,8 +169,11 @@ TEST(WczytajLiczby, ReadsUtf16AsTheTextItHolds)
         EXPECT_EQ(read(utf16(u"", le)), Liczby{});
         EXPECT_EQ(readEverywhere(utf16(u"1\n\n2 3", le)).wczytane.wiersze, (std::vector<std::uint64_t>{1, 3, 3}));
         // a bad item, shown by its UTF-8 bytes: a letter, a surrogate pair
-        EXPECT_EQ(errorOf(utf16(u"7\n1\u0105 2", le)), "liczby.txt:2: \"1\\xc4\\x85\" is not an integer");
-        EXPECT_EQ(errorOf(utf16(u"\U0001F600", le)), "liczby.txt:1: \"\\xf0\\x9f\\x98\\x80\" is not an integer");
+        const auto notAnInteger = [](int line, const std::string& item) {
+            return "liczby.txt:" + std::to_string(line) + ": \"" + item + "\" is not an integer";
+        };
+        EXPECT_EQ(errorOf(utf16(u"7\n1\u0105 2", le)), notAnInteger(2, shown("1\u0105", "1\\xc4\\x85")));
+        EXPECT_EQ(errorOf(utf16(u"\U0001F600", le)), notAnInteger(1, shown("\U0001F600", "\\xf0\\x9f\\x98\\x80")));
         EXPECT_EQ(errorOf(utf16(u"0 1", le)), "liczby.txt:1: \"0\" is out of range 1 to 2147483647");
         // more than a whole first read of 64 KiB
         EXPECT_EQ(read(utf16(std::u16string(50000, u' ') + u"7", le)), Liczby{7});
@@ -167,10 +181,11 @@ TEST(WczytajLiczby, ReadsUtf16AsTheTextItHolds)
         const std::u16string highAlone{u'7', 0xD800, u' ', u'1'};
         const std::u16string lowAlone{u'7', 0xDC00};
         const std::u16string highLast{u'1', u' ', u'7', 0xD83D};
-        EXPECT_EQ(errorOf(utf16(highAlone, le)), "liczby.txt:1: \"7\\xef\\xbf\\xbd\" is not an integer");
-        EXPECT_EQ(errorOf(utf16(lowAlone, le)), "liczby.txt:1: \"7\\xef\\xbf\\xbd\" is not an integer");
-        EXPECT_EQ(errorOf(utf16(highLast, le)), "liczby.txt:1: \"7\\xef\\xbf\\xbd\" is not an integer");
-        EXPECT_EQ(errorOf(utf16(u"1 7", le) + "7"), "liczby.txt:1: \"7\\xef\\xbf\\xbd\" is not an integer");
+        const std::string replaced = notAnInteger(1, shown("7\ufffd", "7\\xef\\xbf\\xbd"));
+        EXPECT_EQ(errorOf(utf16(highAlone, le)), replaced);
+        EXPECT_EQ(errorOf(utf16(lowAlone, le)), replaced);
+        EXPECT_EQ(errorOf(utf16(highLast, le)), replaced);
+        EXPECT_EQ(errorOf(utf16(u"1 7", le) + "7"), replaced);
     }
     // without a mark, bytes stay bytes
     EXPECT_EQ(errorOf(std::string("7\0", 2)), "liczby.txt:1: \"7\\x00\" is not an integer");

@@ -79,18 +79,20 @@ TEST(Pokaz, QuotesNamesAndItems)
 {
     EXPECT_EQ(pokazNazwe("liczby.txt"), "liczby.txt");
     EXPECT_EQ(pokazNazwe("a b\"c\\d"), "a b\"c\\d");
-    EXPECT_EQ(pokazNazwe("a\n\x1b[2J\x7f\xc5\xbc"), "a\\x0a\\x1b[2J\\x7f\\xc5\\xbc");
+    EXPECT_EQ(pokazNazwe("a\n\x1b[2J\x7f"), "a\\x0a\\x1b[2J\\x7f");
     EXPECT_EQ(pokazElement("a b\"c\\d"), "a b\\x22c\\x5cd");
     EXPECT_EQ(pokazElement(std::string("7\0", 2)), "7\\x00");
 }
 
-#ifndef _WIN32
-// In a UTF-8 locale a name or an item shows the characters that print as
-// themselves; in the C locale, every byte above 0x7E as \xHH.
+// In a UTF-8 locale, and always on Windows, a name or an item shows the
+// characters that print as themselves; in the C locale, every byte above
+// 0x7E as \xHH.
 TEST(Pokaz, ShowsWhatTheLocalePrints)
 {
+#ifndef _WIN32
     przygotujZnaki(); // once, from the environment, which the tests make C
     ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+#endif
     struct Case {
         std::string bajty;
         std::string pokazane;
@@ -107,6 +109,9 @@ TEST(Pokaz, ShowsWhatTheLocalePrints)
         {"\xff\xc5\xbc", "\\xffż"},            // an invalid byte, then a character
         {"\xc5", "\\xc5"},                      // a sequence that the name cuts short
         {"\xe2\x82x", "\\xe2\\x82x"},
+        {"\xed\xa0\xbd", "\\xed\\xa0\\xbd"},   // a surrogate, as a Windows name may hold
+        {"\xc0\xaf", "\\xc0\\xaf"},           // a too-long form
+        {"\U0001F600", "\U0001F600"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(pokazNazwe(c.bajty), c.pokazane) << c.bajty;
@@ -115,10 +120,11 @@ TEST(Pokaz, ShowsWhatTheLocalePrints)
     // a character that the 40 bytes shown cut is left out
     EXPECT_EQ(pokazElement(std::string(39, 'a') + "\xc5", true), std::string(39, 'a'));
     EXPECT_EQ(pokazElement(std::string(39, 'a') + "\xc5", false), std::string(39, 'a') + "\\xc5");
+#ifndef _WIN32
     ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
     EXPECT_EQ(pokazNazwe("źródło.txt"), "\\xc5\\xbar\\xc3\\xb3d\\xc5\\x82o.txt");
     EXPECT_EQ(pokazElement(std::string(39, 'a') + "\xc5", true), std::string(39, 'a') + "\\xc5");
-}
 #endif
+}
 
 } // namespace
