@@ -30,6 +30,12 @@ constexpr std::array<Opcja, 3> opcjeProgramu{{
     {"version", '\0', Polecenie::Co::wersja, false},
 }};
 
+#ifdef _WIN32
+constexpr bool naWindows = true;
+#else
+constexpr bool naWindows = false;
+#endif
+
 // Reads one command line against one table of options.
 class Rozbior {
 public:
@@ -42,6 +48,9 @@ public:
         for (const std::string_view argument : argumenty) {
             if (opcjeDalej && argument == "--") {
                 opcjeDalej = false;
+            } else if (opcjeDalej && naWindows && argument == "/?") {
+                polecenie.co = Polecenie::Co::pomoc; // as Windows tools answer it
+                return polecenie;
             } else if (opcjeDalej && argument.starts_with("--")) {
                 if (zastosuj(dluga(argument))) {
                     return polecenie;

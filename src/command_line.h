@@ -37,8 +37,9 @@ struct BladUzycia : std::runtime_error {
 // Reads the arguments that follow the program's name, as GNU programs
 // read theirs: options and the operand in any order, "--" ending the
 // options, "-" an operand, short letters together ("-l"), long options
-// whole or by a prefix that only one of them starts with. The first
-// --help or --version wins over what follows it. Throws BladUzycia.
+// whole or by a prefix that only one of them starts with; on Windows, "/?"
+// for --help, as Windows tools take it. The first --help or --version
+// wins over what follows it. Throws BladUzycia.
 // `opcje` are the program's options but in the tests.
 Polecenie rozbierz(std::span<const char* const> argumenty);
 Polecenie rozbierz(std::span<const char* const> argumenty, std::span<const Opcja> opcje);

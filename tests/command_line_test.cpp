@@ -66,6 +66,14 @@ TEST(Rozbierz, TakesWhatEachCallAsksFor)
         {{"--h", "--version"}, Co::pomoc, false, "liczby.txt"},
         {{"--vers", "--bogus", "a", "b"}, Co::wersja, false, "liczby.txt"},
         {{"-l", "--version"}, Co::wersja, true, "liczby.txt"},
+#ifdef _WIN32
+        // "/?" asks for the help on Windows, as its tools take it
+        {{"/?"}, Co::pomoc, false, "liczby.txt"},
+        {{"-l", "/?", "a", "b"}, Co::pomoc, true, "liczby.txt"},
+#else
+        {{"/?"}, Co::klasyfikuj, false, "/?"},
+#endif
+        {{"--", "/?"}, Co::klasyfikuj, false, "/?"},
     };
     for (const Case& c : cases) {
         const Reading reading = read(c.argumenty);
