@@ -18,7 +18,6 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <exception>
 #include <optional>
 #include <span>
@@ -123,7 +122,7 @@ int uruchom(std::span<const char* const> argumenty)
         return 0;
     } catch (const BladUzycia& blad) {
         zglos(blad.what());
-        std::fputs(_("Try 'wesole --help' for more information.\n"), stderr);
+        wypiszBledy(_("Try 'wesole --help' for more information.\n"));
         return 2;
     } catch (const std::exception& blad) {
         zglos(blad.what());

@@ -2,6 +2,8 @@
 // and items it quotes, and how it reaches standard error.
 #include "messages.h"
 
+#include "standard_streams.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdarg>
@@ -172,5 +174,5 @@ std::string pokazElement(std::string_view element, bool uciety)
 
 void zglos(const std::string& tekst)
 {
-    std::fprintf(stderr, "wesole: %s\n", tekst.c_str());
+    wypiszBledy("wesole: " + tekst + "\n");
 }

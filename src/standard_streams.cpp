@@ -7,11 +7,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <stdexcept>
 
 #ifdef _WIN32
+#include "utf8.h"
+
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #else
 #include <poll.h>
 #include <unistd.h>
@@ -37,8 +41,54 @@ void poczekaj([[maybe_unused]] int deskryptor, [[maybe_unused]] bool doZapisu)
 #endif
 }
 
+namespace {
+
+// Writes `tekst` as UTF-16 when `deskryptor` is a Windows console, which
+// then shows every character whatever its code page, where the bytes of
+// UTF-8 would come out garbled; says whether it is one. Elsewhere there is
+// no console to write to.
+bool doKonsoli([[maybe_unused]] int deskryptor, [[maybe_unused]] const std::string& tekst)
+{
+#ifdef _WIN32
+    const auto uchwyt = reinterpret_cast<HANDLE>(_get_osfhandle(deskryptor));
+    DWORD tryb = 0;
+    if (uchwyt == INVALID_HANDLE_VALUE || GetConsoleMode(uchwyt, &tryb) == 0) {
+        return false;
+    }
+    const std::wstring jednostki = zUtf8(tekst);
+    for (std::size_t k = 0; k < jednostki.size();) {
+        DWORD zapisane = 0;
+        const auto ile = static_cast<DWORD>(std::min<std::size_t>(jednostki.size() - k, 1 << 14));
+        if (WriteConsoleW(uchwyt, jednostki.data() + k, ile, &zapisane, nullptr) == 0 || zapisane == 0) {
+            throw std::runtime_error(sformatuj(_("write error: %s"), powod(EIO).c_str()));
+        }
+        k += zapisane;
+    }
+    return true;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+void wypiszBledy(const std::string& tekst)
+{
+    try {
+        if (doKonsoli(2, tekst)) {
+            return;
+        }
+    } catch (const std::runtime_error&) {
+        return; // nowhere left to say so
+    }
+    std::fputs(tekst.c_str(), stderr);
+}
+
 void wypisz(const std::string& tekst)
 {
+    if (doKonsoli(1, tekst)) {
+        return;
+    }
     const char* p = tekst.data();
     std::size_t zostalo = tekst.size();
     while (zostalo > 0) {

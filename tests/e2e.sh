@@ -520,6 +520,29 @@ case_unicode_names() {
     [ "$tried" -gt 0 ] || skip "none of ${locales[*]} is here (locale-gen)"
 }
 
+case_console() {
+    # A Windows console shows Polish letters in any code page, as wesole
+    # writes to it in UTF-16 (the bytes of UTF-8 come out garbled): here
+    # Wine's console, on a terminal that script(1) gives it, in the Polish
+    # code page, 1250. (Output to a file or a pipe, UTF-8, is what every
+    # other case reads.)
+    [ "$windows" = yes ] || skip "only Windows has a console of its own"
+    command -v script > /dev/null || skip "script(1) is missing (Debian: bsdutils)"
+    locale -a 2> /dev/null | grep -qix 'pl_PL.utf8' || skip "no pl_PL.UTF-8 locale here (locale-gen)"
+    # on_console ARGUMENT...: what wesole writes to the console, without
+    # the terminal's escape sequences and carriage returns
+    on_console() {
+        local command
+        command=$(printf '%q ' env LANG=pl_PL.UTF-8 LC_ALL= LANGUAGE= "${run[@]}" "$@")
+        script -qec "$command" /dev/null < /dev/null | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g; s/\r//g'
+    }
+    printf '7 żółw' > liczby.txt
+    [ "$(on_console)" = 'wesole: liczby.txt:1: „żółw” nie jest liczbą całkowitą' ] ||
+        fail "the console shows: $(on_console | od -c | head -n 5)"
+    [ "$(on_console --help | tail -n 1)" = 'Pełna dokumentacja: README.txt, obok wesole.exe' ] ||
+        fail "the console shows: $(on_console --help | tail -n 1 | od -c | head -n 5)"
+}
+
 case_directory() {
     mkdir liczby.txt
     expect 1 "" $'wesole: liczby.txt: Is a directory\n'
