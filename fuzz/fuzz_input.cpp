@@ -187,9 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Messages show items by the locale's character set; shown() above is
     // the C locale's way, so the C locale it is, whatever the environment.
     static const bool cLocale = [] {
-#ifndef _WIN32
         setenv("LC_ALL", "C", 1);
-#endif
         return true;
     }();
     (void)cLocale;

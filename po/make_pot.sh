@@ -10,6 +10,6 @@ set -euo pipefail
 cd "$1"
 output=$2
 case $output in /*) ;; *) output=$OLDPWD/$output ;; esac
-xgettext --language=C++ --from-code=UTF-8 --keyword=_ --keyword=przetlumacz:1,2 \
+xgettext --language=C++ --from-code=UTF-8 --keyword=_ --keyword=N_ --keyword=przetlumacz:1,2 \
     --add-comments=TRANSLATORS: --add-location=file --package-name=wesole \
     --msgid-bugs-address=maintainers@wesole.invalid -o "$output" src/*.cpp src/*.h

@@ -132,6 +132,37 @@ private:
     Polecenie polecenie;
 };
 
+// The help's line on the language of messages, as true for this build.
+std::string jezykKomunikatow()
+{
+#if WESOLE_NLS
+    /* TRANSLATORS: the language of the messages, where the program reads
+       its catalogues with gettext. */
+    return _("Messages are in the language that LANGUAGE, LC_ALL, LC_MESSAGES or LANG\n"
+             "names, where there is a translation (Polish).\n");
+#elif WESOLE_EMBEDDED_CATALOGUES
+    /* TRANSLATORS: the language of the messages, on Windows. */
+    return _("Messages are in the language that LANGUAGE, LC_ALL, LC_MESSAGES or LANG\n"
+             "names or, when none of them is set, in the Windows display language, where\n"
+             "there is a translation (Polish).\n");
+#else
+    return "Messages are in English.\n"; // a build with no catalogues
+#endif
+}
+
+// The help's last line: where the rest is, as true for this build.
+std::string dokumentacja()
+{
+#ifdef _WIN32
+    /* TRANSLATORS: where the manual is on Windows: the README of the zip
+       that the program comes in. */
+    return _("Full documentation: README.txt, beside wesole.exe\n");
+#else
+    /* TRANSLATORS: where the manual is, as coreutils words it. */
+    return _("Full documentation: man wesole\n");
+#endif
+}
+
 } // namespace
 
 Polecenie rozbierz(std::span<const char* const> argumenty)
@@ -179,19 +210,17 @@ std::string pomoc()
              "in UTF-16 when a byte-order mark says so; a 0x1A (Ctrl-Z) that ends the file\n"
              "is ignored. When FILE is missing, a file of a similar name is suggested.\n") +
            "\n" +
-           /* TRANSLATORS: the output, and the language of the messages. */
+           /* TRANSLATORS: the output. */
            _("The trace (a dot for each digit-square step, the 1 or 4 the walk ended at\n"
              "and a tab, for each integer, then the count of happy integers, a tab and\n"
-             "the count of happy primes) or the table goes to standard output; messages\n"
-             "go to standard error, in the language that LANGUAGE, LC_ALL, LC_MESSAGES or\n"
-             "LANG names, where there is a translation (Polish).\n") +
-           "\n" +
+             "the count of happy primes) or the table goes to standard output, and\n"
+             "messages go to standard error.\n") +
+           jezykKomunikatow() + "\n" +
            /* TRANSLATORS: the exit statuses. */
            _("Exit status: 0 if the whole output was written, 1 on bad input or a failed\n"
              "read or write, 2 on a usage error.\n") +
            "\n" +
-           /* TRANSLATORS: where the manual is, as coreutils words it. */
-           _("Full documentation: man wesole\n");
+           dokumentacja();
 }
 
 std::string wersja()

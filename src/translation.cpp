@@ -6,6 +6,8 @@
 // in every locale.
 #include "translation.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -13,15 +15,45 @@
 
 #include <clocale>
 
+#if WESOLE_EMBEDDED_CATALOGUES
+#include "message_catalogue.h"
+#endif
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #if WESOLE_NLS
-#include <cstdlib>
 #include <filesystem>
 #include <langinfo.h>
 #include <libintl.h>
 #include <system_error>
 #endif
 
+// Marks a text for the catalogues that is translated where it is used.
+#define N_(tekst) tekst
+
 namespace {
+
+// The reasons, as glibc words them in English; a catalogue gives them as
+// glibc's catalogue of that language does.
+constexpr PowodBledu powody[] = {
+    /* TRANSLATORS: the reasons for errors, each as glibc's catalogue of
+       your language words it (msgunfmt /usr/share/locale/LANGUAGE/LC_MESSAGES/libc.mo),
+       so that every build of the program gives the same reason. */
+    {ENOENT, N_("No such file or directory")},
+    {EACCES, N_("Permission denied")},
+    {EISDIR, N_("Is a directory")},
+    {EIO, N_("Input/output error")},
+    {ENOSPC, N_("No space left on device")},
+    {EINVAL, N_("Invalid argument")},
+    {EBADF, N_("Bad file descriptor")},
+    {EPIPE, N_("Broken pipe")},
+    {EILSEQ, N_("Invalid or incomplete multibyte or wide character")},
+    {ENAMETOOLONG, N_("File name too long")},
+    {EMFILE, N_("Too many open files")},
+    {ENOMEM, N_("Cannot allocate memory")},
+    {EFBIG, N_("File too large")},
+};
 
 // The conversion directives of the format `wzor`, each from its "%" to its
 // conversion, "%%" left out; none when a directive is one that no text of
@@ -87,31 +119,12 @@ std::string folderKatalogow()
     return (folder / WESOLE_LOCALEDIR_FROM_BINDIR).lexically_normal().string();
 }
 
-// Whether the environment asks for messages in anything but the C
-// locale's English: setting up a locale costs as much as the rest of a
-// short run, and in the C locale gettext answers English anyway.
-bool innyJezyk()
-{
-    const auto zmienna = [](const char* nazwa) {
-        const char* const wartosc = std::getenv(nazwa);
-        return std::string_view(wartosc != nullptr ? wartosc : "");
-    };
-    if (!zmienna("LANGUAGE").empty()) {
-        return true;
-    }
-    std::string_view jezyk = zmienna("LC_ALL");
-    for (const char* const nastepna : {"LC_MESSAGES", "LANG"}) {
-        if (jezyk.empty()) {
-            jezyk = zmienna(nastepna);
-        }
-    }
-    return !(jezyk.empty() || jezyk == "C" || jezyk == "POSIX" || jezyk.starts_with("C."));
-}
-
 void przygotujJezyk()
 {
     static const bool gotowe = [] {
-        if (innyJezyk()) {
+        // Setting up a locale costs as much as the rest of a short run,
+        // and where no language is asked for gettext answers English.
+        if (!jezykiKomunikatow(std::getenv, "").empty()) {
             std::setlocale(LC_MESSAGES, "");
             przygotujZnaki();
             bindtextdomain("wesole", folderKatalogow().c_str());
@@ -125,12 +138,49 @@ void przygotujJezyk()
     (void)gotowe;
 }
 
-// The translation when it may stand for the original, else the original.
-const char* sprawdzone(const char* oryginal, const char* tlumaczenie)
+#endif
+
+#if WESOLE_EMBEDDED_CATALOGUES
+// The user's display language, as a catalogue's is named ("pl_PL").
+std::string jezykWindows()
 {
-    return tlumaczenie == oryginal || zgodneDyrektywy(oryginal, tlumaczenie) ? tlumaczenie : oryginal;
+    wchar_t nazwa[LOCALE_NAME_MAX_LENGTH] = {};
+    const LCID jezyk = MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT);
+    std::string wynik;
+    if (LCIDToLocaleName(jezyk, nazwa, LOCALE_NAME_MAX_LENGTH, 0) > 0) {
+        for (const wchar_t* z = nazwa; *z != 0 && *z < 0x80; ++z) {
+            wynik += *z == L'-' ? '_' : static_cast<char>(*z);
+        }
+    }
+    return wynik;
+}
+
+// The catalogue of the first language asked for that the program holds
+// one of; none when it holds none of them.
+const Katalog* katalog()
+{
+    static const std::optional<Katalog> wybrany = []() -> std::optional<Katalog> {
+        for (const std::string& jezyk : jezykiKomunikatow(std::getenv, jezykWindows())) {
+            for (const WbudowanyKatalog& wbudowany : wbudowaneKatalogi) {
+                if (jezyk == wbudowany.jezyk) {
+                    return Katalog(wbudowany.obraz);
+                }
+            }
+        }
+        return std::nullopt;
+    }();
+    return wybrany ? &*wybrany : nullptr;
 }
 #endif
+
+// The translation when there is one and it may stand for the original,
+// else the original.
+[[maybe_unused]] const char* sprawdzone(const char* oryginal, const char* tlumaczenie)
+{
+    return tlumaczenie != nullptr && (tlumaczenie == oryginal || zgodneDyrektywy(oryginal, tlumaczenie))
+               ? tlumaczenie
+               : oryginal;
+}
 
 } // namespace
 
@@ -144,6 +194,46 @@ bool zgodneDyrektywy(const char* oryginal, const char* tlumaczenie)
 {
     const auto doTlumaczenia = dyrektywy(tlumaczenie);
     return doTlumaczenia && doTlumaczenia == dyrektywy(oryginal);
+}
+
+std::span<const PowodBledu> powodyBledow()
+{
+    return powody;
+}
+
+std::vector<std::string> jezykiKomunikatow(const std::function<const char*(const char*)>& zmienna,
+                                           std::string_view systemowy)
+{
+    const auto wartosc = [&zmienna](const char* nazwa) {
+        const char* const w = zmienna(nazwa);
+        return std::string_view(w != nullptr ? w : "");
+    };
+    std::string_view lokalizacja = systemowy;
+    for (const char* const nazwa : {"LANG", "LC_MESSAGES", "LC_ALL"}) {
+        if (!wartosc(nazwa).empty()) {
+            lokalizacja = wartosc(nazwa);
+        }
+    }
+    if (lokalizacja.empty() || lokalizacja == "C" || lokalizacja == "POSIX") {
+        return {};
+    }
+    std::string_view lista = wartosc("LANGUAGE");
+    if (lista.empty()) {
+        lista = lokalizacja;
+    }
+    std::vector<std::string> jezyki;
+    while (!lista.empty()) {
+        const std::string_view pozycja = lista.substr(0, lista.find(':'));
+        lista.remove_prefix(std::min(lista.size(), pozycja.size() + 1));
+        // without the character set and the modifier: "pl_PL", then "pl"
+        const std::string_view jezyk = pozycja.substr(0, pozycja.find_first_of(".@"));
+        for (const std::string_view wersja : {jezyk, jezyk.substr(0, jezyk.find('_'))}) {
+            if (!wersja.empty() && wersja != "C" && wersja != "POSIX" && (jezyki.empty() || jezyki.back() != wersja)) {
+                jezyki.emplace_back(wersja);
+            }
+        }
+    }
+    return jezyki;
 }
 
 #if WESOLE_NLS
@@ -165,6 +255,19 @@ std::string powod(int kod)
     return std::strerror(kod);
 }
 #else
+#if WESOLE_EMBEDDED_CATALOGUES
+const char* przetlumacz(const char* tekst)
+{
+    const Katalog* const k = katalog();
+    return k != nullptr ? sprawdzone(tekst, k->znajdz(tekst)) : tekst;
+}
+
+const char* przetlumacz(const char* jeden, const char* wiele, std::size_t n)
+{
+    const Katalog* const k = katalog();
+    return sprawdzone(n == 1 ? jeden : wiele, k != nullptr ? k->znajdz(jeden, n) : nullptr);
+}
+#else
 const char* przetlumacz(const char* tekst)
 {
     return tekst;
@@ -174,9 +277,15 @@ const char* przetlumacz(const char* jeden, const char* wiele, std::size_t n)
 {
     return n == 1 ? jeden : wiele;
 }
+#endif
 
 std::string powod(int kod)
 {
+    for (const PowodBledu& p : powody) {
+        if (p.kod == kod) {
+            return przetlumacz(p.tekst);
+        }
+    }
     return std::strerror(kod);
 }
 #endif

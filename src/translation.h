@@ -3,11 +3,17 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // One of the program's own texts in the language that LANGUAGE, LC_ALL,
-// LC_MESSAGES or LANG ask for, where this build has gettext and a
-// catalogue for that language, and as it stands otherwise; the second
+// LC_MESSAGES or LANG ask for (see jezykiKomunikatow), where this build
+// has a catalogue for that language, and as it stands otherwise: from
+// gettext where the build has it, else from the catalogues that the build
+// put in the program (Windows, see message_catalogue.h); the second
 // for a count `n`, whose form the language chooses (Polish has three).
 // A translation is used only when it has the original's printf directives
 // (see zgodneDyrektywy). Data the program writes never goes through these.
@@ -16,8 +22,29 @@
                                                                       std::size_t n);
 #define _(tekst) przetlumacz(tekst)
 
-// The system's reason for the error `kod`, in the same language.
+// The system's reason for the error `kod`, in the same language. A build
+// without gettext gives glibc's words (see powodyBledow), so that every
+// build words a reason the same.
 std::string powod(int kod);
+
+// The errors the program reports, each with glibc's English words for it,
+// which a build without gettext translates from its own catalogue, where
+// each has glibc's translation.
+struct PowodBledu {
+    int kod;
+    const char* tekst;
+};
+std::span<const PowodBledu> powodyBledow();
+
+// The languages that messages are asked in, the first preferred, as
+// gettext reads the environment that `zmienna` gives: the colon-separated
+// list of LANGUAGE, unless the locale is C or POSIX; then the locale's
+// language, from the first of LC_ALL, LC_MESSAGES and LANG that is set, or
+// else `systemowy` (on Windows, the user's display language). Each as a
+// catalogue's language is named: "pl_PL.UTF-8" gives "pl_PL", then "pl";
+// never C or POSIX, which are English. None when the locale is C.
+std::vector<std::string> jezykiKomunikatow(const std::function<const char*(const char*)>& zmienna,
+                                           std::string_view systemowy);
 
 // Takes the character set of messages (LC_CTYPE) from the environment,
 // once; the first message that needs it calls this. Elsewhere the program

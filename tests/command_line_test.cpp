@@ -145,7 +145,12 @@ TEST(Pomoc, DescribesTheProgram)
     for (const char* const option : {"  -l, --list  ", "      --help  ", "      --version  "}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
+    // where the rest is: the manual page, or the zip's README on Windows
+#ifdef _WIN32
+    EXPECT_TRUE(help.ends_with("2 on a usage error.\n\nFull documentation: README.txt, beside wesole.exe\n")) << help;
+#else
     EXPECT_TRUE(help.ends_with("2 on a usage error.\n\nFull documentation: man wesole\n")) << help;
+#endif
 }
 
 } // namespace

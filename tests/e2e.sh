@@ -279,18 +279,17 @@ case_non_blocking() {
 
 case_languages() {
     # Every kind of message under LANGUAGE=pl, in Polish where the build has
-    # gettext, in English where it has none (Windows); in the C locale,
-    # English. The data is the same bytes in every language.
+    # catalogues, from gettext or put in the program (Windows), in English
+    # where it has none; in the C locale, English. The reasons are glibc's
+    # words in every build. The data is the same bytes in every language.
     local english=("${run[@]}") try
     run=(env LANGUAGE=pl LC_ALL=C.UTF-8 "${english[@]}")
     # say POLISH ENGLISH: the text this build should write.
-    say() { if [ "${WESOLE_NLS:-OFF}" = ON ]; then printf '%s' "$1"; else printf '%s' "$2"; fi; }
+    say() { if [ "${WESOLE_MESSAGES:-english}" != english ]; then printf '%s' "$1"; else printf '%s' "$2"; fi; }
     try=$(say 'Napisz „wesole --help” dla uzyskania informacji.' "Try 'wesole --help' for more information.")$'\n'
-    local missing='No such file or directory' no_space='No space left on device'
-    if [ "$windows" = no ]; then
-        missing=$(say 'Nie ma takiego pliku ani katalogu' "$missing")
-        no_space=$(say 'Brak miejsca na urządzeniu' "$no_space")
-    fi
+    local missing no_space
+    missing=$(say 'Nie ma takiego pliku ani katalogu' 'No such file or directory')
+    no_space=$(say 'Brak miejsca na urządzeniu' 'No space left on device')
 
     expect 1 "" "wesole: liczby.txt: $missing"$'\n'
     touch liczby.txt.txt
@@ -316,19 +315,22 @@ case_languages() {
     expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
     expect 2 "" "wesole: $(say "opcja '--list' nie może mieć argumentów" "option '--list' doesn't allow an argument")"$'\n'"$try" file --list=1
     # names and items as typed where the locale prints them, but for what
-    # would hide or break the line (Windows: see the Windows issue)
+    # would hide or break the line (a Windows name holds neither a line
+    # feed nor bytes that are no UTF-8)
+    printf '1 2 pięć' > źródło.txt
+    expect 1 "" "wesole: źródło.txt:1: $(say '„pięć” nie jest liczbą całkowitą' '"pięć" is not an integer')"$'\n' file źródło.txt
+    expect 1 "" "wesole: a\\xc2\\xa0b: $missing"$'\n' file $'a\xc2\xa0b'
     if [ "$windows" = no ]; then
-        printf '1 2 pięć' > źródło.txt
-        expect 1 "" "wesole: źródło.txt:1: $(say '„pięć” nie jest liczbą całkowitą' '"pięć" is not an integer')"$'\n' file źródło.txt
-        expect 1 "" "wesole: a\\xc2\\xa0b: $missing"$'\n' file $'a\xc2\xa0b'
         expect 1 "" "wesole: a\\xffb: $missing"$'\n' file $'a\xffb'
         expect 1 "" "wesole: a\\x0ab: $missing"$'\n' file $'a\nb'
     fi
     "${run[@]}" --help > got.out || fail "--help: exit status $?"
     [ "$(head -n 1 got.out)" = "$(say 'Składnia: wesole [OPCJA]... [PLIK]' 'Usage: wesole [OPTION]... [FILE]')" ] ||
         fail "--help begins: $(head -n 1 got.out)"
-    [ "$(tail -n 1 got.out)" = "$(say 'Pełna dokumentacja: man wesole' 'Full documentation: man wesole')" ] ||
-        fail "--help ends: $(tail -n 1 got.out)"
+    local documentation=('Pełna dokumentacja: man wesole' 'Full documentation: man wesole')
+    [ "$windows" = no ] ||
+        documentation=('Pełna dokumentacja: README.txt, obok wesole.exe' 'Full documentation: README.txt, beside wesole.exe')
+    [ "$(tail -n 1 got.out)" = "$(say "${documentation[@]}")" ] || fail "--help ends: $(tail -n 1 got.out)"
     "${run[@]}" --version > got.out || fail "--version: exit status $?"
     [ "$(sed -n 3p got.out)" = "$(say 'Licencja: MIT <https://opensource.org/license/mit>.' \
         'License: MIT <https://opensource.org/license/mit>.')" ] || fail "--version: $(cat got.out)"
@@ -359,6 +361,20 @@ case_languages() {
     else
         echo "LC_ALL, LC_MESSAGES and LANG alone not tried: no pl_PL.UTF-8 locale here"
     fi
+    # Windows, with no variable set: the user's display language, which
+    # Wine takes from LANG as it starts; cmd then unsets LANG for wesole
+    if [ "$windows" = yes ]; then
+        local wine=("${english[@]:0:${#english[@]}-1}") exe
+        exe=$("${wine[@]}" winepath -w "$wesole")
+        for display in pl_PL.UTF-8 en_US.UTF-8; do
+            run=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=$display "${wine[@]}" cmd /c "set LANG=&& $exe")
+            if [ $display = pl_PL.UTF-8 ]; then
+                expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
+            else
+                expect 2 "" $'wesole: extra operand \'b\'\nTry \'wesole --help\' for more information.\n' file a b
+            fi
+        done
+    fi
 }
 
 # catalogue PREFIX DIR: a catalogue of wesole's texts in DIR/LC_MESSAGES,
@@ -382,7 +398,7 @@ case_hostile_catalogue() {
     # texts they stand for, here reached by a LANGUAGE that climbs out of
     # the catalogues' folder: every such translation is passed over for
     # the English text, which is then written exactly.
-    [ "${WESOLE_NLS:-OFF}" = ON ] || skip "this build has no gettext"
+    [ "${WESOLE_MESSAGES:-english}" = gettext ] || skip "this build has no gettext"
     local english=("${run[@]}") try_help=$'Try \'wesole --help\' for more information.\n'
     local climb
     climb=$(realpath --relative-to="$(dirname "$wesole")/locale" .)/hostile
@@ -423,7 +439,7 @@ case_hostile_catalogue() {
 case_installed_copy() {
     # installed under a prefix of its own, the program finds its catalogues
     # there, from its own place
-    [ "${WESOLE_NLS:-OFF}" = ON ] || skip "this build has no gettext"
+    [ "${WESOLE_MESSAGES:-english}" = gettext ] || skip "this build has no gettext"
     cmake --install "$(dirname "$wesole")" --prefix "$work/prefix" > /dev/null
     run=(env LANGUAGE=pl LC_ALL=C.UTF-8 "$work/prefix/bin/wesole")
     expect 2 "" $'wesole: nadmiarowy argument „b”\nNapisz „wesole --help” dla uzyskania informacji.\n' file a b
