@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the Windows zip from a finished Windows build folder and checks it
+# as a user would take it: what it holds and how, that the program needs
+# no DLL beside it, and that, unpacked into a fresh Wine prefix, it runs
+# the example and speaks Polish. Needs unzip, MinGW-w64's objdump and
+# Wine.
+#
+#   zip.sh BUILD_DIR SOURCE_DIR
+#
+# Exit status 0: passed; 1: failed.
+set -euo pipefail
+
+build=$(realpath "$1")
+source_dir=$(realpath "$2")
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+wine=$(command -v wine64 || command -v /usr/lib/wine/wine64 || true)
+for tool in unzip x86_64-w64-mingw32-objdump "$wine"; do
+    command -v "$tool" > /dev/null || fail "${tool:-wine64} is missing: apt-get install unzip binutils-mingw-w64-x86-64 wine64"
+done
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" 2>&1 ||
+    fail "cpack: $(cat "$out/cpack.log")"
+zip=$out/wesole-$version-win64.zip
+[ -f "$zip" ] || fail "no $(basename "$zip"); cpack wrote: $(ls "$out")"
+
+# the program and its texts at the zip's top, and nothing else
+listed=$(unzip -Z1 "$zip" | sort | paste -s -d ' ')
+[ "$listed" = "LICENSE.txt NEWS.txt README.txt wesole.exe" ] || fail "the zip holds: $listed"
+mkdir "$out/unpacked"
+unzip -q "$zip" -d "$out/unpacked"
+cd "$out/unpacked"
+
+# text as Notepad shows it: every line ends in CR LF, and says what the
+# source says
+for source in README.md LICENSE NEWS; do
+    text=${source%.md}.txt
+    [ -s "$text" ] || fail "$text is empty"
+    ! grep -q $'[^\r]$\|^$' "$text" || fail "$text has a line that does not end in CR LF"
+    [ "$(tr -d '\r' < "$text")" = "$(cat "$source_dir/$source")" ] || fail "$text is not $source"
+done
+
+# no DLL but those every Windows has
+dlls=$(x86_64-w64-mingw32-objdump -p wesole.exe | sed -n 's/^\s*DLL Name: //p' | tr 'a-z' 'A-Z' | sort | paste -s -d ' ')
+for dll in $dlls; do
+    case $dll in KERNEL32.DLL | MSVCRT.DLL) ;; *) fail "wesole.exe needs $dll" ;; esac
+done
+
+# unpacked and run as it is, in a Wine prefix of its own
+export WINEPREFIX=$out/wine WINEDEBUG=-all
+cp "$source_dir/examples/liczby.txt" .
+LC_ALL=C "$wine" wesole.exe > got.out 2> got.err || fail "the example: exit status $?: $(cat got.err)"
+cmp -s got.out "$source_dir/tests/golden/example.stdout" || fail "the example's output differs"
+rm liczby.txt
+status=0
+LANGUAGE=pl LC_ALL=C.UTF-8 "$wine" wesole.exe > /dev/null 2> got.err || status=$?
+[ "$status" = 1 ] && [ "$(tr -d '\r' < got.err)" = 'wesole: liczby.txt: Nie ma takiego pliku ani katalogu' ] ||
+    fail "in Polish: exit status $status: $(cat got.err)"
+echo "PASS: $(basename "$zip"): $listed; DLLs: $dlls; the example runs, in Polish too"
