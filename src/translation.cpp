@@ -55,6 +55,12 @@ constexpr PowodBledu powody[] = {
     {EFBIG, N_("File too large")},
 };
 
+// The process's environment, as jezykiKomunikatow reads it.
+[[maybe_unused]] const char* zmiennaSrodowiska(const char* nazwa)
+{
+    return std::getenv(nazwa);
+}
+
 // The conversion directives of the format `wzor`, each from its "%" to its
 // conversion, "%%" left out; none when a directive is one that no text of
 // this program holds: %n, "*" or a positional "N$".
@@ -124,7 +130,7 @@ void przygotujJezyk()
     static const bool gotowe = [] {
         // Setting up a locale costs as much as the rest of a short run,
         // and where no language is asked for gettext answers English.
-        if (!jezykiKomunikatow(std::getenv, "").empty()) {
+        if (!jezykiKomunikatow(zmiennaSrodowiska, "").empty()) {
             std::setlocale(LC_MESSAGES, "");
             przygotujZnaki();
             bindtextdomain("wesole", folderKatalogow().c_str());
@@ -160,7 +166,7 @@ std::string jezykWindows()
 const Katalog* katalog()
 {
     static const std::optional<Katalog> wybrany = []() -> std::optional<Katalog> {
-        for (const std::string& jezyk : jezykiKomunikatow(std::getenv, jezykWindows())) {
+        for (const std::string& jezyk : jezykiKomunikatow(zmiennaSrodowiska, jezykWindows())) {
             for (const WbudowanyKatalog& wbudowany : wbudowaneKatalogi) {
                 if (jezyk == wbudowany.jezyk) {
                     return Katalog(wbudowany.obraz);
@@ -201,10 +207,9 @@ std::span<const PowodBledu> powodyBledow()
     return powody;
 }
 
-std::vector<std::string> jezykiKomunikatow(const std::function<const char*(const char*)>& zmienna,
-                                           std::string_view systemowy)
+std::vector<std::string> jezykiKomunikatow(Zmienna zmienna, std::string_view systemowy)
 {
-    const auto wartosc = [&zmienna](const char* nazwa) {
+    const auto wartosc = [zmienna](const char* nazwa) {
         const char* const w = zmienna(nazwa);
         return std::string_view(w != nullptr ? w : "");
     };

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,8 +42,8 @@ std::span<const PowodBledu> powodyBledow();
 // else `systemowy` (on Windows, the user's display language). Each as a
 // catalogue's language is named: "pl_PL.UTF-8" gives "pl_PL", then "pl";
 // never C or POSIX, which are English. None when the locale is C.
-std::vector<std::string> jezykiKomunikatow(const std::function<const char*(const char*)>& zmienna,
-                                           std::string_view systemowy);
+using Zmienna = const char* (*)(const char* nazwa); // the value of a variable, or nullptr
+std::vector<std::string> jezykiKomunikatow(Zmienna zmienna, std::string_view systemowy);
 
 // Takes the character set of messages (LC_CTYPE) from the environment,
 // once; the first message that needs it calls this. Elsewhere the program

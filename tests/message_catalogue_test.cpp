@@ -141,11 +141,13 @@ TEST(JezykiKomunikatow, ReadsTheEnvironmentAsGettextDoes)
         {{{"LANGUAGE", "::pl:"}, {"LANG", "pl"}}, "", {"pl"}},
         {{{"LANG", ""}}, "pl_PL", {"pl_PL", "pl"}},
     };
+    static const Srodowisko* srodowisko = nullptr; // the case's, for zmienna
+    const auto zmienna = [](const char* nazwa) -> const char* {
+        const auto k = srodowisko->find(nazwa);
+        return k == srodowisko->end() ? nullptr : k->second.c_str();
+    };
     for (const Case& c : cases) {
-        const auto zmienna = [&c](const char* nazwa) -> const char* {
-            const auto k = c.srodowisko.find(nazwa);
-            return k == c.srodowisko.end() ? nullptr : k->second.c_str();
-        };
+        srodowisko = &c.srodowisko;
         EXPECT_EQ(jezykiKomunikatow(zmienna, c.systemowy), c.jezyki) << testing::PrintToString(c.srodowisko);
     }
 }
