@@ -231,6 +231,12 @@ There is NO WARRANTY, to the extent permitted by law.
     for option in '-l, --list' --help --version 'Exit status'; do
         grep -qF -- "$option" got.out || fail "--help does not mention $option"
     done
+    # /? is the help on Windows, as its tools take it, and a name elsewhere
+    if [ "$windows" = yes ]; then
+        expect 0 "$(cat got.out)"$'\n' "" file /?
+    else
+        expect 1 "" $'wesole: /?: No such file or directory\n' file /?
+    fi
     # and a failed write, as for the trace
     for option in --help --version; do
         expect 1 "" $'wesole: write error: No space left on device\n' full "$option"
@@ -278,66 +284,43 @@ case_non_blocking() {
 }
 
 case_languages() {
-    # Every kind of message under LANGUAGE=pl, in Polish where the build has
-    # catalogues, from gettext or put in the program (Windows), in English
-    # where it has none; in the C locale, English. The reasons are glibc's
-    # words in every build. The data is the same bytes in every language.
+    # Every kind of message in Polish, where the build has catalogues (from
+    # gettext, or put in the program on Windows), and in English where it
+    # has none: under LANGUAGE=pl LC_ALL=C.UTF-8, under LANG=pl_PL.UTF-8
+    # alone, and on Windows with no variable set in a Polish Windows. In
+    # the C locale, English. The reasons are glibc's words in every build,
+    # and the data is the same bytes in every language.
     local english=("${run[@]}") try
-    run=(env LANGUAGE=pl LC_ALL=C.UTF-8 "${english[@]}")
     # say POLISH ENGLISH: the text this build should write.
     say() { if [ "${WESOLE_MESSAGES:-english}" != english ]; then printf '%s' "$1"; else printf '%s' "$2"; fi; }
     try=$(say 'Napisz „wesole --help” dla uzyskania informacji.' "Try 'wesole --help' for more information.")$'\n'
-    local missing no_space
-    missing=$(say 'Nie ma takiego pliku ani katalogu' 'No such file or directory')
-    no_space=$(say 'Brak miejsca na urządzeniu' 'No space left on device')
-
-    expect 1 "" "wesole: liczby.txt: $missing"$'\n'
-    touch liczby.txt.txt
-    expect 1 "" "wesole: liczby.txt: $missing; $(say 'czy chodziło o „liczby.txt.txt”' "did you mean 'liczby.txt.txt'")?"$'\n'
-    for count in 1 2 5 22 12; do
-        repeat $'7\n' "$count" > liczby.txt
-        local warning
-        warning="wesole: liczby.txt: $(say "uwaga: znaleziono tylko $count z 2001 liczb całkowitych" \
-            "warning: only $count of 2001 integers found")"
-        expect 0 "$(repeat "$trace_7" "$count")$count"$'\t'"$count" "$warning"$'\n'
-    done
-    : > liczby.txt
-    expect 0 $'0\t0' "wesole: liczby.txt: $(say 'uwaga: nie znaleziono żadnej liczby całkowitej' 'warning: no integers found')"$'\n'
-    printf '7\n+13 x' > liczby.txt
-    expect 1 "" "wesole: liczby.txt:2: $(say '„x” nie jest liczbą całkowitą' '"x" is not an integer')"$'\n'
-    printf '0' > stdin
-    expect 1 "" "wesole: $(say 'standardowe wejście:1: „0” jest poza zakresem od 1 do 2147483647' 'standard input:1: "0" is out of range 1 to 2147483647')"$'\n' file -
-    rm stdin
-    repeat $'7\n' 2001 > liczby.txt
-    expect 1 "" "wesole: $(say 'błąd zapisu' 'write error'): $no_space"$'\n' full
-    expect 2 "" "wesole: $(say 'nieznana opcja' 'unrecognized option') '--bogus'"$'\n'"$try" file --bogus
-    expect 2 "" "wesole: $(say 'błędna opcja' 'invalid option') -- 'x'"$'\n'"$try" file -x
-    expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
-    expect 2 "" "wesole: $(say "opcja '--list' nie może mieć argumentów" "option '--list' doesn't allow an argument")"$'\n'"$try" file --list=1
-    # names and items as typed where the locale prints them, but for what
-    # would hide or break the line (a Windows name holds neither a line
-    # feed nor bytes that are no UTF-8)
-    printf '1 2 pięć' > źródło.txt
-    expect 1 "" "wesole: źródło.txt:1: $(say '„pięć” nie jest liczbą całkowitą' '"pięć" is not an integer')"$'\n' file źródło.txt
-    expect 1 "" "wesole: a\\xc2\\xa0b: $missing"$'\n' file $'a\xc2\xa0b'
-    if [ "$windows" = no ]; then
-        expect 1 "" "wesole: a\\xffb: $missing"$'\n' file $'a\xffb'
-        expect 1 "" "wesole: a\\x0ab: $missing"$'\n' file $'a\nb'
+    local polish=(env LANGUAGE=pl LC_ALL=C.UTF-8 "${english[@]}")
+    every_message
+    # each of the other variables names the language without LANGUAGE,
+    # where the Polish locale has been generated (localedef -i pl_PL -f
+    # UTF-8 pl_PL.UTF-8); LC_MESSAGES leaves the character set to LANG
+    if locale -a 2> /dev/null | grep -qix 'pl_PL.utf8'; then
+        polish=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=pl_PL.UTF-8 "${english[@]}")
+        every_message
+        for variables in LC_ALL=pl_PL.UTF-8 'LANG=C.UTF-8 LC_MESSAGES=pl_PL.UTF-8'; do
+            # shellcheck disable=SC2086 # one or two assignments
+            run=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $variables "${english[@]}")
+            expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
+        done
+        # Windows, with no variable set: the user's display language,
+        # which Wine takes from LANG as it starts; cmd then unsets LANG
+        if [ "$windows" = yes ]; then
+            local wine=("${english[@]:0:${#english[@]}-1}") exe
+            exe=$("${wine[@]}" winepath -w "$wesole")
+            polish=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=pl_PL.UTF-8 "${wine[@]}" cmd /c "set LANG=&& $exe")
+            every_message
+            run=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "${wine[@]}" cmd /c "set LANG=&& $exe")
+            expect 2 "" $'wesole: extra operand \'b\'\nTry \'wesole --help\' for more information.\n' file a b
+        fi
+    else
+        echo "LC_ALL, LC_MESSAGES and LANG alone not tried: no pl_PL.UTF-8 locale here"
     fi
-    "${run[@]}" --help > got.out || fail "--help: exit status $?"
-    [ "$(head -n 1 got.out)" = "$(say 'Składnia: wesole [OPCJA]... [PLIK]' 'Usage: wesole [OPTION]... [FILE]')" ] ||
-        fail "--help begins: $(head -n 1 got.out)"
-    local documentation=('Pełna dokumentacja: man wesole' 'Full documentation: man wesole')
-    [ "$windows" = no ] ||
-        documentation=('Pełna dokumentacja: README.txt, obok wesole.exe' 'Full documentation: README.txt, beside wesole.exe')
-    [ "$(tail -n 1 got.out)" = "$(say "${documentation[@]}")" ] || fail "--help ends: $(tail -n 1 got.out)"
-    "${run[@]}" --version > got.out || fail "--version: exit status $?"
-    [ "$(sed -n 3p got.out)" = "$(say 'Licencja: MIT <https://opensource.org/license/mit>.' \
-        'License: MIT <https://opensource.org/license/mit>.')" ] || fail "--version: $(cat got.out)"
-    # no line of the help wider than 79 columns, in either language
-    for help in "$("${english[@]}" --help)" "$(cat got.out)"; do
-        [ "$(LC_ALL=C.UTF-8 wc -L <<< "$help")" -le 79 ] || fail "--help has a line wider than 79 columns"
-    done
+    run=("${polish[@]}")
 
     # the data: the example's trace and table
     cp "$source_dir/examples/liczby.txt" .
@@ -349,32 +332,67 @@ case_languages() {
     # LANGUAGE counts for nothing in the C locale
     run=(env LANGUAGE=pl LC_ALL=C "${english[@]}")
     expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'$'Try \'wesole --help\' for more information.\n' file --bogus
-    # each of the other variables names the language without LANGUAGE,
-    # where the Polish locale has been generated (localedef -i pl_PL -f
-    # UTF-8 pl_PL.UTF-8); LC_MESSAGES leaves the character set to LANG
-    if locale -a 2> /dev/null | grep -qix 'pl_PL.utf8'; then
-        for variables in LC_ALL=pl_PL.UTF-8 'LANG=C.UTF-8 LC_MESSAGES=pl_PL.UTF-8' LANG=pl_PL.UTF-8; do
-            # shellcheck disable=SC2086 # one or two assignments
-            run=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $variables "${english[@]}")
-            expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
+}
+
+# every_message: each kind of message that case_languages checks, with
+# the command in `polish`, in a folder of its own.
+every_message() {
+    echo "every message: ${polish[*]}"
+    local missing no_space folder
+    folder=$(mktemp -d "$work/messages.XXXXXX")
+    (
+        cd "$folder"
+        run=("${polish[@]}")
+        missing=$(say 'Nie ma takiego pliku ani katalogu' 'No such file or directory')
+        no_space=$(say 'Brak miejsca na urządzeniu' 'No space left on device')
+        expect 1 "" "wesole: liczby.txt: $missing"$'\n'
+        touch liczby.txt.txt
+        expect 1 "" "wesole: liczby.txt: $missing; $(say 'czy chodziło o „liczby.txt.txt”' "did you mean 'liczby.txt.txt'")?"$'\n'
+        for count in 1 2 5 22 12; do
+            repeat $'7\n' "$count" > liczby.txt
+            local warning
+            warning="wesole: liczby.txt: $(say "uwaga: znaleziono tylko $count z 2001 liczb całkowitych" \
+                "warning: only $count of 2001 integers found")"
+            expect 0 "$(repeat "$trace_7" "$count")$count"$'\t'"$count" "$warning"$'\n'
         done
-    else
-        echo "LC_ALL, LC_MESSAGES and LANG alone not tried: no pl_PL.UTF-8 locale here"
-    fi
-    # Windows, with no variable set: the user's display language, which
-    # Wine takes from LANG as it starts; cmd then unsets LANG for wesole
-    if [ "$windows" = yes ]; then
-        local wine=("${english[@]:0:${#english[@]}-1}") exe
-        exe=$("${wine[@]}" winepath -w "$wesole")
-        for display in pl_PL.UTF-8 en_US.UTF-8; do
-            run=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=$display "${wine[@]}" cmd /c "set LANG=&& $exe")
-            if [ $display = pl_PL.UTF-8 ]; then
-                expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
-            else
-                expect 2 "" $'wesole: extra operand \'b\'\nTry \'wesole --help\' for more information.\n' file a b
-            fi
+        : > liczby.txt
+        expect 0 $'0\t0' "wesole: liczby.txt: $(say 'uwaga: nie znaleziono żadnej liczby całkowitej' 'warning: no integers found')"$'\n'
+        printf '7\n+13 x' > liczby.txt
+        expect 1 "" "wesole: liczby.txt:2: $(say '„x” nie jest liczbą całkowitą' '"x" is not an integer')"$'\n'
+        printf '0' > stdin
+        expect 1 "" "wesole: $(say 'standardowe wejście:1: „0” jest poza zakresem od 1 do 2147483647' 'standard input:1: "0" is out of range 1 to 2147483647')"$'\n' file -
+        rm stdin
+        repeat $'7\n' 2001 > liczby.txt
+        expect 1 "" "wesole: $(say 'błąd zapisu' 'write error'): $no_space"$'\n' full
+        expect 2 "" "wesole: $(say 'nieznana opcja' 'unrecognized option') '--bogus'"$'\n'"$try" file --bogus
+        expect 2 "" "wesole: $(say 'błędna opcja' 'invalid option') -- 'x'"$'\n'"$try" file -x
+        expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
+        expect 2 "" "wesole: $(say "opcja '--list' nie może mieć argumentów" "option '--list' doesn't allow an argument")"$'\n'"$try" file --list=1
+        # names and items as typed where the locale prints them, but for
+        # what would hide or break the line (a Windows name holds neither
+        # a line feed nor bytes that are no UTF-8)
+        printf '1 2 pięć' > źródło.txt
+        expect 1 "" "wesole: źródło.txt:1: $(say '„pięć” nie jest liczbą całkowitą' '"pięć" is not an integer')"$'\n' file źródło.txt
+        expect 1 "" "wesole: a\\xc2\\xa0b: $missing"$'\n' file $'a\xc2\xa0b'
+        if [ "$windows" = no ]; then
+            expect 1 "" "wesole: a\\xffb: $missing"$'\n' file $'a\xffb'
+            expect 1 "" "wesole: a\\x0ab: $missing"$'\n' file $'a\nb'
+        fi
+        "${run[@]}" --help > help.txt || fail "--help: exit status $?"
+        [ "$(head -n 1 help.txt)" = "$(say 'Składnia: wesole [OPCJA]... [PLIK]' 'Usage: wesole [OPTION]... [FILE]')" ] ||
+            fail "--help begins: $(head -n 1 help.txt)"
+        local documentation=('Pełna dokumentacja: man wesole' 'Full documentation: man wesole')
+        [ "$windows" = no ] ||
+            documentation=('Pełna dokumentacja: README.txt, obok wesole.exe' 'Full documentation: README.txt, beside wesole.exe')
+        [ "$(tail -n 1 help.txt)" = "$(say "${documentation[@]}")" ] || fail "--help ends: $(tail -n 1 help.txt)"
+        # no line of the help wider than 79 columns, in either language
+        for help in "$("${english[@]}" --help)" "$(cat help.txt)"; do
+            [ "$(LC_ALL=C.UTF-8 wc -L <<< "$help")" -le 79 ] || fail "--help has a line wider than 79 columns"
         done
-    fi
+        "${run[@]}" --version > got.out || fail "--version: exit status $?"
+        [ "$(sed -n 3p got.out)" = "$(say 'Licencja: MIT <https://opensource.org/license/mit>.' \
+            'License: MIT <https://opensource.org/license/mit>.')" ] || fail "--version: $(cat got.out)"
+    )
 }
 
 # catalogue PREFIX DIR: a catalogue of wesole's texts in DIR/LC_MESSAGES,
