@@ -26,8 +26,10 @@ public:
     }
 
 private:
-    // Deeper than any language's rule, and shallow enough for any stack.
+    // Deeper and longer than any language's rule, and small enough that
+    // reading and evaluating it fit any stack.
     static constexpr int najglebiej = 64;
+    static constexpr std::size_t najwiecejCzesci = 256;
 
     void pomin()
     {
@@ -48,6 +50,9 @@ private:
 
     int dodaj(Czesc czesc)
     {
+        if (czesci.size() == najwiecejCzesci) {
+            return -1;
+        }
         czesci.push_back(czesc);
         return static_cast<int>(czesci.size()) - 1;
     }

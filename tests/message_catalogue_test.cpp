@@ -53,6 +53,11 @@ TEST(FormyMnogie, ReadsGettextsExpressions)
     EXPECT_FALSE(FormyMnogie::zWyrazenia(std::string(100000, '(') + "n" + std::string(100000, ')'), 3));
     EXPECT_FALSE(FormyMnogie::zWyrazenia(std::string(100000, '!') + "n", 3));
     EXPECT_FALSE(FormyMnogie::zWyrazenia(std::string(100000, '?'), 3));
+    std::string dlugie = "n";
+    for (int i = 0; i < 100000; ++i) {
+        dlugie += "+n";
+    }
+    EXPECT_FALSE(FormyMnogie::zWyrazenia(dlugie, 3));
     // the header's rule, or English's without one it can read
     const auto z = [](const char* naglowek, std::uint64_t n) { return FormyMnogie::zNaglowka(naglowek).ktora(n); };
     EXPECT_EQ(z("Plural-Forms: nplurals=3; plural=n%3;\n", 5), 2);
