@@ -144,28 +144,29 @@ private:
     std::vector<Czesc> czesci;
 };
 
-// The value that follows `klucz` in the header, up to its ";" or line end.
-std::optional<std::string_view> pole(std::string_view naglowek, std::string_view klucz)
+// The value that follows `klucz` in `linia`, up to its ";".
+std::optional<std::string_view> pole(std::string_view linia, std::string_view klucz)
 {
-    const std::size_t k = naglowek.find(klucz);
+    const std::size_t k = linia.find(klucz);
     if (k == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view reszta = naglowek.substr(k + klucz.size());
-    return reszta.substr(0, reszta.find_first_of(";\n"));
+    const std::string_view reszta = linia.substr(k + klucz.size());
+    return reszta.substr(0, reszta.find(';'));
 }
 
 } // namespace
 
 FormyMnogie FormyMnogie::zNaglowka(std::string_view naglowek)
 {
-    const auto linia = pole(naglowek, "Plural-Forms:");
-    if (linia) {
-        const std::string_view reszta = naglowek.substr(static_cast<std::size_t>(linia->data() - naglowek.data()));
-        const auto ile = pole(reszta.substr(0, reszta.find('\n')), "nplurals=");
-        const auto wyrazenie = pole(reszta.substr(0, reszta.find('\n')), "plural=");
-        if (ile && wyrazenie && !ile->empty() && ile->find_first_not_of("0123456789") == std::string_view::npos &&
-            ile->size() < 10) {
+    // the line "Plural-Forms: nplurals=N; plural=EXPR;"
+    const std::size_t k = naglowek.find("Plural-Forms:");
+    if (k != std::string_view::npos) {
+        const std::string_view linia = naglowek.substr(k, naglowek.find('\n', k) - k);
+        const auto ile = pole(linia, "nplurals=");
+        const auto wyrazenie = pole(linia, "plural=");
+        if (ile && wyrazenie && !ile->empty() && ile->size() < 10 &&
+            ile->find_first_not_of("0123456789") == std::string_view::npos) {
             if (auto formy = zWyrazenia(*wyrazenie, std::stoull(std::string(*ile)))) {
                 return *formy;
             }
@@ -229,15 +230,15 @@ std::uint64_t FormyMnogie::wylicz(int czesc, std::uint64_t n) const
     }
 }
 
-Katalog::Katalog(std::string_view bajty) : obraz(bajty)
+Katalog::Katalog(std::string_view obraz)
 {
     // the header: the magic number, in the byte order of the file, then
     // the revision, the count of texts and the tables' offsets
-    const auto slowo = [this](std::size_t k, bool odwrotnie) -> std::optional<std::uint32_t> {
+    const auto slowo = [obraz](std::size_t k, bool odwrotnie) -> std::optional<std::uint32_t> {
         if (k > obraz.size() || obraz.size() - k < 4) {
             return std::nullopt;
         }
-        const auto b = [this, k](std::size_t i) { return std::uint32_t{static_cast<unsigned char>(obraz[k + i])}; };
+        const auto b = [obraz, k](std::size_t i) { return std::uint32_t{static_cast<unsigned char>(obraz[k + i])}; };
         return odwrotnie ? b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3) : b(3) << 24 | b(2) << 16 | b(1) << 8 | b(0);
     };
     const auto magiczna = slowo(0, false);

@@ -57,7 +57,6 @@ public:
 
 private:
     std::optional<std::string_view> tlumaczenie(std::string_view tekst) const;
-    std::string_view obraz;
     std::vector<std::string_view> oryginaly, tlumaczenia;
     FormyMnogie formy;
 };
