@@ -72,29 +72,26 @@ TEST(FormyMnogie, ReadsGettextsExpressions)
 std::string maleMo(const std::string& naglowek, const std::string& formy = std::string("pies\0psy", 8))
 {
     const std::string texts[][2] = {{"", naglowek}, {"a", "A"}, {std::string("dog\0dogs", 8), formy}};
-    std::string tables, strings;
     const std::size_t count = std::size(texts), start = 28 + 16 * count;
-    std::string original, translated;
     const auto word = [](std::string& to, std::uint32_t w) {
         for (int i = 0; i < 4; ++i) {
             to += static_cast<char>(w >> (8 * i) & 0xFF);
         }
     };
-    for (const auto& text : texts) {
-        word(original, static_cast<std::uint32_t>(text[0].size()));
-        word(original, static_cast<std::uint32_t>(start + strings.size()));
-        strings += text[0] + '\0';
-    }
-    for (const auto& text : texts) {
-        word(translated, static_cast<std::uint32_t>(text[1].size()));
-        word(translated, static_cast<std::uint32_t>(start + strings.size()));
-        strings += text[1] + '\0';
+    // the originals' table, the translations' table, then the texts
+    std::string tables[2], strings;
+    for (const int side : {0, 1}) {
+        for (const auto& text : texts) {
+            word(tables[side], static_cast<std::uint32_t>(text[side].size()));
+            word(tables[side], static_cast<std::uint32_t>(start + strings.size()));
+            strings += text[side] + '\0';
+        }
     }
     std::string mo;
     for (const std::uint32_t w : {0x950412deu, 0u, std::uint32_t(count), 28u, std::uint32_t(28 + 8 * count), 0u, 0u}) {
         word(mo, w);
     }
-    return mo + original + translated + strings;
+    return mo + tables[0] + tables[1] + strings;
 }
 
 TEST(Katalog, AnswersFromAMoFileOrNotAtAll)
