@@ -184,8 +184,12 @@ protected:
     {
         std::setlocale(LC_MESSAGES, "C");
         unsetenv("LANGUAGE");
+        if (!folder.empty()) {
+            std::filesystem::remove_all(folder);
+        }
     }
-    std::string obraz;
+    std::string obraz;             // the Polish catalogue
+    std::filesystem::path folder; // one a test made, removed after it
 };
 
 // Every count from 0 to 100000 takes the same form as gettext gives it,
@@ -197,7 +201,7 @@ TEST_F(PolishGettext, PluralFormsAsGettextChoosesThem)
     ASSERT_NE(naglowek, nullptr);
     ASSERT_NE(std::strstr(naglowek, "nplurals=3"), nullptr);
     const std::string mo = maleMo(naglowek, std::string("0\0" "1\0" "2", 5));
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("wesole_forms_" + std::to_string(getpid()));
+    folder = std::filesystem::temp_directory_path() / ("wesole_forms_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "pl" / "LC_MESSAGES");
     std::ofstream(folder / "pl" / "LC_MESSAGES" / "wesole_forms.mo", std::ios::binary) << mo;
     bindtextdomain("wesole_forms", folder.c_str());
@@ -207,7 +211,6 @@ TEST_F(PolishGettext, PluralFormsAsGettextChoosesThem)
         ASSERT_NE(nasz, nullptr) << n;
         ASSERT_STREQ(nasz, dngettext("wesole_forms", "dog", "dogs", static_cast<unsigned long>(n))) << n;
     }
-    std::filesystem::remove_all(folder);
     EXPECT_STREQ(Katalog(obraz).znajdz("standard input"), dgettext("wesole", "standard input"));
 }
 
