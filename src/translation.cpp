@@ -15,7 +15,7 @@
 
 #include <clocale>
 
-#if WESOLE_EMBEDDED_CATALOGUES
+#if !WESOLE_NLS
 #include "message_catalogue.h"
 #endif
 #ifdef _WIN32
@@ -147,9 +147,13 @@ void przygotujJezyk()
 #endif
 
 #if WESOLE_EMBEDDED_CATALOGUES
-// The user's display language, as a catalogue's is named ("pl_PL").
+// The user's display language, as a catalogue's is named ("pl_PL"); none
+// but on Windows.
 std::string jezykWindows()
 {
+#ifndef _WIN32
+    return {};
+#else
     wchar_t nazwa[LOCALE_NAME_MAX_LENGTH] = {};
     const LCID jezyk = MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT);
     std::string wynik;
@@ -159,6 +163,7 @@ std::string jezykWindows()
         }
     }
     return wynik;
+#endif
 }
 
 // The catalogue of the first language asked for that the program holds
@@ -176,6 +181,11 @@ const Katalog* katalog()
         return std::nullopt;
     }();
     return wybrany ? &*wybrany : nullptr;
+}
+#elif !WESOLE_NLS
+const Katalog* katalog()
+{
+    return nullptr; // a build with no catalogues
 }
 #endif
 
@@ -260,7 +270,6 @@ std::string powod(int kod)
     return std::strerror(kod);
 }
 #else
-#if WESOLE_EMBEDDED_CATALOGUES
 const char* przetlumacz(const char* tekst)
 {
     const Katalog* const k = katalog();
@@ -272,17 +281,6 @@ const char* przetlumacz(const char* jeden, const char* wiele, std::size_t n)
     const Katalog* const k = katalog();
     return sprawdzone(n == 1 ? jeden : wiele, k != nullptr ? k->znajdz(jeden, n) : nullptr);
 }
-#else
-const char* przetlumacz(const char* tekst)
-{
-    return tekst;
-}
-
-const char* przetlumacz(const char* jeden, const char* wiele, std::size_t n)
-{
-    return n == 1 ? jeden : wiele;
-}
-#endif
 
 std::string powod(int kod)
 {
