@@ -8,24 +8,16 @@
 # Exit status 0: passed; 1: failed.
 set -euo pipefail
 
-build=$(realpath "$1")
-version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# fail, package_setup, make_package
+source "$(dirname "${BASH_SOURCE[0]}")/packaging.sh"
 
 for tool in dpkg-deb dpkg-shlibdeps file; do
     command -v "$tool" > /dev/null || fail "$tool is missing: apt-get install dpkg-dev file"
 done
 
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" 2>&1 ||
-    fail "cpack: $(cat "$out/cpack.log")"
+package_setup "$1"
 deb=$out/wesole_${version}_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || fail "no $(basename "$deb"); cpack wrote: $(ls "$out")"
+make_package DEB "$(basename "$deb")"
 
 # The Polish manual page is built where po4a is (CI has it).
 polish_page=

@@ -10,26 +10,18 @@
 # Exit status 0: passed; 1: failed.
 set -euo pipefail
 
-build=$(realpath "$1")
 source_dir=$(realpath "$2")
-version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# fail, package_setup, make_package
+source "$(dirname "${BASH_SOURCE[0]}")/packaging.sh"
 
 wine=$(command -v wine64 || command -v /usr/lib/wine/wine64 || true)
 for tool in unzip x86_64-w64-mingw32-objdump "$wine"; do
     command -v "$tool" > /dev/null || fail "${tool:-wine64} is missing: apt-get install unzip binutils-mingw-w64-x86-64 wine64"
 done
 
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" 2>&1 ||
-    fail "cpack: $(cat "$out/cpack.log")"
+package_setup "$1"
 zip=$out/wesole-$version-win64.zip
-[ -f "$zip" ] || fail "no $(basename "$zip"); cpack wrote: $(ls "$out")"
+make_package ZIP "$(basename "$zip")"
 
 # the program and its texts at the zip's top, and nothing else
 listed=$(unzip -Z1 "$zip" | sort | paste -s -d ' ')
