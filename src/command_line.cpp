@@ -1,5 +1,4 @@
-// The command line: its options and its operand, and what --help and
-// --version say.
+// The command line: its options and its operand.
 //
 // Read by hand rather than with getopt_long: MinGW's getopt, which comes
 // from BSD, words every message differently from glibc's and puts the
@@ -7,7 +6,6 @@
 // message on Windows. Here every system gives glibc's words.
 #include "command_line.h"
 
-#include "integer_reader.h"
 #include "messages.h"
 
 #include <algorithm>
@@ -18,8 +16,10 @@
 namespace {
 
 // The program's options. A new option touches, besides its row here:
-//   1) Polecenie, for what it asks for, and main(), which acts on it;
-//   2) its line in pomoc() and its translation in each po/*.po;
+//   1) Polecenie, for what it asks for, and uruchom() in main.cpp, which
+//      acts on it;
+//   2) its line in pomoc() (help.cpp) and its translation in each
+//      po/*.po;
 //   3) the Usage table of README.md and OPTIONS in doc/wesole.1.in;
 //   4) the rows of tests/command_line_test.cpp and the e2e case
 //      command_line in tests/e2e.sh;
@@ -132,37 +132,6 @@ private:
     Polecenie polecenie;
 };
 
-// The help's line on the language of messages, as true for this build.
-std::string jezykKomunikatow()
-{
-#if WESOLE_NLS
-    /* TRANSLATORS: the language of the messages, where the program reads
-       its catalogues with gettext. */
-    return _("Messages are in the language that LANGUAGE, LC_ALL, LC_MESSAGES or LANG\n"
-             "names, where there is a translation (Polish).\n");
-#elif WESOLE_EMBEDDED_CATALOGUES
-    /* TRANSLATORS: the language of the messages, on Windows. */
-    return _("Messages are in the language that LANGUAGE, LC_ALL, LC_MESSAGES or LANG\n"
-             "names or, when none of them is set, in the Windows display language, where\n"
-             "there is a translation (Polish).\n");
-#else
-    return "Messages are in English.\n"; // a build with no catalogues
-#endif
-}
-
-// The help's last line: where the rest is, as true for this build.
-std::string dokumentacja()
-{
-#ifdef _WIN32
-    /* TRANSLATORS: where the manual is on Windows: the README of the zip
-       that the program comes in. */
-    return _("Full documentation: README.txt, beside wesole.exe\n");
-#else
-    /* TRANSLATORS: where the manual is, as coreutils words it. */
-    return _("Full documentation: man wesole\n");
-#endif
-}
-
 } // namespace
 
 Polecenie rozbierz(std::span<const char* const> argumenty)
@@ -173,65 +142,4 @@ Polecenie rozbierz(std::span<const char* const> argumenty)
 Polecenie rozbierz(std::span<const char* const> argumenty, std::span<const Opcja> opcje)
 {
     return Rozbior(opcje).rozbierz(argumenty);
-}
-
-std::string pomoc()
-{
-    // One text per block, so that a changed line leaves the rest of a
-    // translation in use. No line is wider than 79 columns.
-    return std::string(
-               /* TRANSLATORS: the synopsis. OPTION and FILE are the words
-                  that the rest of the help uses. */
-               _("Usage: wesole [OPTION]... [FILE]\n")) +
-           sformatuj(
-               /* TRANSLATORS: what the program does. %zu is the count of
-                  integers read, 2001. */
-               _("Tell for each of the first %zu integers in FILE whether it is happy (whether\n"
-                 "repeatedly summing the squares of its digits reaches 1) and, for each happy\n"
-                 "one, whether it is prime.\n"),
-               iteracje) +
-           "\n" +
-           sformatuj(
-               /* TRANSLATORS: %s is the name of the file read by default,
-                  liczby.txt. */
-               _("With no FILE, read %s in the current directory. When FILE is -, read\n"
-                 "standard input.\n"),
-               domyslnyPlik.c_str()) +
-           "\n" +
-           /* TRANSLATORS: the options' lines: the option as it stands, and
-              what it does from the 18th column on, as coreutils words it. */
-           _("  -l, --list     write a table, one row per integer, in place of the trace\n") +
-           /* TRANSLATORS: as the help line of --help in coreutils. */
-           _("      --help     display this help and exit\n") +
-           /* TRANSLATORS: as the help line of --version in coreutils. */
-           _("      --version  output version information and exit\n") + "\n" +
-           /* TRANSLATORS: the input's format. */
-           _("The integers are separated by whitespace, in bytes such as ASCII or UTF-8, or\n"
-             "in UTF-16 when a byte-order mark says so; a 0x1A (Ctrl-Z) that ends the file\n"
-             "is ignored. When FILE is missing, a file of a similar name is suggested.\n") +
-           "\n" +
-           /* TRANSLATORS: the output. */
-           _("The trace (a dot for each digit-square step, the 1 or 4 the walk ended at\n"
-             "and a tab, for each integer, then the count of happy integers, a tab and\n"
-             "the count of happy primes) or the table goes to standard output, and\n"
-             "messages go to standard error.\n") +
-           jezykKomunikatow() + "\n" +
-           /* TRANSLATORS: the exit statuses. */
-           _("Exit status: 0 if the whole output was written, 1 on bad input or a failed\n"
-             "read or write, 2 on a usage error.\n") +
-           "\n" +
-           dokumentacja();
-}
-
-std::string wersja()
-{
-    return "wesole " WESOLE_VERSION "\n"
-           "Copyright (C) 2026 The wesole authors.\n" +
-           sformatuj(
-               /* TRANSLATORS: the licence and the warranty, as coreutils'
-                  --version words them; %s is the licence's address. */
-               _("License: MIT <%s>.\n"
-                 "This is free software: you are free to change and redistribute it.\n"
-                 "There is NO WARRANTY, to the extent permitted by law.\n"),
-               "https://opensource.org/license/mit");
 }

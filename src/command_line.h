@@ -1,5 +1,4 @@
-// The command line: its options and its operand, and what --help and
-// --version say.
+// The command line: its options and its operand.
 #pragma once
 
 #include <span>
@@ -43,8 +42,3 @@ struct BladUzycia : std::runtime_error {
 // `opcje` are the program's options but in the tests.
 Polecenie rozbierz(std::span<const char* const> argumenty);
 Polecenie rozbierz(std::span<const char* const> argumenty, std::span<const Opcja> opcje);
-
-// The text of --help, and of --version: the name and version, the
-// copyright and the licence; each ends in a line feed.
-std::string pomoc();
-std::string wersja();

@@ -4,6 +4,7 @@
 // prime, and writes the trace of every happy-number test and then the two
 // counts, or a table of every answer.
 #include "command_line.h"
+#include "help.h"
 #include "input_source.h"
 #include "integer_reader.h"
 #include "messages.h"
@@ -109,7 +110,7 @@ int uruchom(std::span<const char* const> argumenty)
         const Polecenie polecenie = rozbierz(argumenty);
         switch (polecenie.co) {
         case Polecenie::Co::pomoc:
-            wypisz(pomoc());
+            wypisz(pomoc(iteracje));
             return 0;
         case Polecenie::Co::wersja:
             wypisz(wersja());

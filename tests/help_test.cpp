@@ -1,0 +1,29 @@
+// What --help says.
+#include "help.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// --help names every option, the count of integers the caller reads and the file read
+// by default.
+TEST(Pomoc, DescribesTheProgram)
+{
+    const std::string help = pomoc(5);
+    EXPECT_TRUE(help.starts_with("Usage: wesole [OPTION]... [FILE]\n")) << help;
+    EXPECT_NE(help.find("the first 5 integers"), std::string::npos) << help;
+    EXPECT_NE(help.find("read liczby.txt in"), std::string::npos) << help;
+    for (const char* const option : {"  -l, --list  ", "      --help  ", "      --version  "}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+    // where the rest is: the manual page, or the zip's README on Windows
+#ifdef _WIN32
+    EXPECT_TRUE(help.ends_with("2 on a usage error.\n\nFull documentation: README.txt, beside wesole.exe\n")) << help;
+#else
+    EXPECT_TRUE(help.ends_with("2 on a usage error.\n\nFull documentation: man wesole\n")) << help;
+#endif
+}
+
+} // namespace
