@@ -2,13 +2,10 @@
 // 0x1A, one read of the source at a time.
 #include "input_text.h"
 
-#include "messages.h"
 #include "utf8.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string_view>
-#include <system_error>
 
 namespace {
 
@@ -58,8 +55,8 @@ bool mozeBycZnacznikiem(std::string_view poczatek)
 
 } // namespace
 
-Tekst::Tekst(const Zrodlo& skad, const std::string& jakiPlik)
-    : zrodlo(skad), plik(jakiPlik), bufory(new char[rozmiarBloku + rozmiarBloku / 2]),
+Tekst::Tekst(const Zrodlo& skad)
+    : zrodlo(skad), bufory(new char[rozmiarBloku + rozmiarBloku / 2]),
       pamiec(bufory.get(), rozmiarBloku), surowe(bufory.get() + rozmiarBloku, rozmiarBloku / 2)
 {
 }
@@ -117,7 +114,7 @@ std::size_t Tekst::czytaj(std::span<char> dokad)
         if (wstrzymany) {
             dokad[0] = '\x1a'; // the byte held back goes first
         }
-        std::size_t ile = czytajZrodlo(dokad.subspan(przed));
+        std::size_t ile = zrodlo(dokad.subspan(przed));
         wstrzymany = false;
         koniec = ile == 0;
         if (koniec && kodowanie == Kodowanie::bajty) {
@@ -133,16 +130,6 @@ std::size_t Tekst::czytaj(std::span<char> dokad)
         }
     }
     return 0;
-}
-
-std::size_t Tekst::czytajZrodlo(std::span<char> dokad)
-{
-    try {
-        return zrodlo(dokad);
-    } catch (const std::system_error& blad) {
-        const int kod = blad.code().value();
-        throw std::runtime_error(pokazWejscie(plik) + ": " + powod(kod));
-    }
 }
 
 // Turns the first `ile` bytes of `surowe` from UTF-16 into UTF-8 in

@@ -22,7 +22,6 @@
 #include <functional>
 #include <memory>
 #include <span>
-#include <string>
 
 // The most bytes the reader asks its source for at a time.
 inline constexpr std::size_t rozmiarBloku = std::size_t{1} << 16;
@@ -34,12 +33,10 @@ inline constexpr std::size_t rozmiarBloku = std::size_t{1} << 16;
 using Zrodlo = std::function<std::size_t(std::span<char>)>;
 
 // The text of one input, a read of the source at a time. A failed read
-// of the source throws std::runtime_error, "NAME: " and the system's
-// reason, where NAME is the input `plik` as messages name it
-// (pokazWejscie).
+// of the source passes its std::system_error up.
 class Tekst {
 public:
-    Tekst(const Zrodlo& skad, const std::string& jakiPlik);
+    explicit Tekst(const Zrodlo& skad);
 
     // The start of the text: the source is read until there are enough
     // bytes to tell whether a byte-order mark is there, and which. Empty
@@ -53,11 +50,9 @@ private:
     enum class Kodowanie { bajty, utf16le, utf16be };
 
     std::size_t czytaj(std::span<char> dokad);
-    std::size_t czytajZrodlo(std::span<char> dokad);
     std::span<const char> dekoduj(std::size_t ile, bool ostatni);
 
     const Zrodlo& zrodlo;
-    const std::string& plik;
     Kodowanie kodowanie = Kodowanie::bajty;
     bool wstrzymany = false;     // a byte 0x1A held back
     bool wstrzymanyZnak = false; // a decoded U+001A held back

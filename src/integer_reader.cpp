@@ -186,7 +186,7 @@ private:
 Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& plik)
 {
     Odczyt odczyt(plik);
-    Tekst tekst(zrodlo, plik);
+    Tekst tekst(zrodlo);
     for (std::span<const char> blok = tekst.pierwszy(); !blok.empty(); blok = tekst.nastepny()) {
         if (odczyt.wez(blok)) {
             return odczyt.wynik();

@@ -36,5 +36,5 @@ struct Wczytane {
 //   liczby.txt:3: "12abc" is not an integer
 // where liczby.txt is the input `plik` as messages name it (pokazWejscie)
 // and 3 the line, 1 more than the line feeds before the item; a failed
-// read throws "liczby.txt: " and the system's reason.
+// read passes its std::system_error up.
 Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& plik);

@@ -68,29 +68,37 @@ std::string tabela(const Wczytane& wczytane)
     return wyjscie;
 }
 
+// The message for the input `plik` that the system could not open or
+// read, for the reason `blad`.
+std::runtime_error bladWejscia(const std::string& plik, const std::system_error& blad)
+{
+    const int kod = blad.code().value();
+    const std::optional<std::string> podobny = kod == ENOENT ? podobnyPlik(plik) : std::nullopt;
+    const std::string nazwa = pokazWejscie(plik);
+    if (podobny) {
+        return std::runtime_error(sformatuj(_("%s: %s; did you mean '%s'?"), nazwa.c_str(), powod(kod).c_str(),
+                                            pokazNazwe(*podobny).c_str()));
+    }
+    return std::runtime_error(nazwa + ": " + powod(kod));
+}
+
 // Opens the input the command line names and reads its integers, saying
 // so when there are fewer than a run takes.
 Wczytane wczytaj(const std::string& plik)
 {
+    Wczytane wczytane;
     try {
         if (plik == "-") {
             kilof.otworzStandardowe();
         } else {
             kilof.otworz(plik);
         }
+        // All the input is read and checked before anything is written,
+        // so bad input never leaves half an output behind.
+        wczytane = wczytajLiczby([](std::span<char> dokad) { return kilof.czytaj(dokad); }, plik);
     } catch (const std::system_error& blad) {
-        const int kod = blad.code().value();
-        const std::optional<std::string> podobny = kod == ENOENT ? podobnyPlik(plik) : std::nullopt;
-        const std::string nazwa = pokazWejscie(plik);
-        if (podobny) {
-            throw std::runtime_error(sformatuj(_("%s: %s; did you mean '%s'?"), nazwa.c_str(), powod(kod).c_str(),
-                                               pokazNazwe(*podobny).c_str()));
-        }
-        throw std::runtime_error(nazwa + ": " + powod(kod));
+        throw bladWejscia(plik, blad);
     }
-    // All the input is read and checked before anything is written, so
-    // bad input never leaves half an output behind.
-    Wczytane wczytane = wczytajLiczby([](std::span<char> dokad) { return kilof.czytaj(dokad); }, plik);
     const std::size_t ile = wczytane.liczby.size();
     if (ile == 0) {
         zglos(sformatuj(_("%s: warning: no integers found"), pokazWejscie(plik).c_str()));
@@ -102,6 +110,16 @@ Wczytane wczytaj(const std::string& plik)
     return wczytane;
 }
 
+// Writes `tekst` to standard output, or says why it could not.
+void wyslij(const std::string& tekst)
+{
+    try {
+        wypisz(tekst);
+    } catch (const std::system_error& blad) {
+        throw std::runtime_error(sformatuj(_("write error: %s"), powod(blad.code().value()).c_str()));
+    }
+}
+
 // The run, for the arguments that follow the program's name.
 int uruchom(std::span<const char* const> argumenty)
 {
@@ -110,16 +128,16 @@ int uruchom(std::span<const char* const> argumenty)
         const Polecenie polecenie = rozbierz(argumenty);
         switch (polecenie.co) {
         case Polecenie::Co::pomoc:
-            wypisz(pomoc(iteracje));
+            wyslij(pomoc(iteracje));
             return 0;
         case Polecenie::Co::wersja:
-            wypisz(wersja());
+            wyslij(wersja());
             return 0;
         case Polecenie::Co::klasyfikuj:
             break;
         }
         const Wczytane wczytane = wczytaj(polecenie.plik);
-        wypisz(polecenie.lista ? tabela(wczytane) : slad(wczytane.liczby));
+        wyslij(polecenie.lista ? tabela(wczytane) : slad(wczytane.liczby));
         return 0;
     } catch (const BladUzycia& blad) {
         zglos(blad.what());

@@ -2,13 +2,11 @@
 // non-blocking, and output that is known to have arrived.
 #include "standard_streams.h"
 
-#include "messages.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <stdexcept>
+#include <system_error>
 
 #ifdef _WIN32
 #include "utf8.h"
@@ -60,7 +58,7 @@ bool doKonsoli([[maybe_unused]] int deskryptor, [[maybe_unused]] const std::stri
         DWORD zapisane = 0;
         const auto ile = static_cast<DWORD>(std::min<std::size_t>(jednostki.size() - k, 1 << 14));
         if (WriteConsoleW(uchwyt, jednostki.data() + k, ile, &zapisane, nullptr) == 0 || zapisane == 0) {
-            throw std::runtime_error(sformatuj(_("write error: %s"), powod(EIO).c_str()));
+            throw std::system_error(EIO, std::generic_category()); // the console gives no reason
         }
         k += zapisane;
     }
@@ -78,7 +76,7 @@ void wypiszBledy(const std::string& tekst)
         if (doKonsoli(2, tekst)) {
             return;
         }
-    } catch (const std::runtime_error&) {
+    } catch (const std::system_error&) {
         return; // nowhere left to say so
     }
     std::fputs(tekst.c_str(), stderr);
@@ -100,8 +98,7 @@ void wypisz(const std::string& tekst)
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
             poczekaj(1, true);
         } else if (errno != EINTR) {
-            const int kod = errno; // before setting up the language, which may change it
-            throw std::runtime_error(sformatuj(_("write error: %s"), powod(kod).c_str()));
+            throw std::system_error(errno, std::generic_category());
         }
     }
 }

@@ -18,9 +18,10 @@ void jakoBajty(int deskryptor);
 void poczekaj(int deskryptor, bool doZapisu);
 
 // Writes all of `tekst` to standard output, with the system's write(), and
-// makes sure it got there; throws std::runtime_error with the message
-// "write error: " and the system's reason when it did not. To a Windows
-// console, as UTF-16 (WriteConsoleW), so that it shows every character.
+// makes sure it got there; throws std::system_error with the system's
+// error code when it did not (EIO when the system gives none). To a
+// Windows console, as UTF-16 (WriteConsoleW), so that it shows every
+// character.
 void wypisz(const std::string& tekst);
 
 // Writes `tekst` to standard error, to a Windows console as wypisz does;

@@ -17,7 +17,7 @@ std::string textOf(const std::string& bytes, std::size_t piece)
 {
     TextSource source{bytes, piece};
     const Zrodlo zrodlo = std::ref(source);
-    Tekst tekst(zrodlo, "liczby.txt");
+    Tekst tekst(zrodlo);
     std::string text;
     for (std::span<const char> blok = tekst.pierwszy(); !blok.empty(); blok = tekst.nastepny()) {
         text.append(blok.data(), blok.size());
@@ -135,7 +135,7 @@ TEST(Tekst, DecidesTheMarkAsSoonAsItCan)
     for (const Case& c : cases) {
         TextSource source{c.bytes, 1};
         const Zrodlo zrodlo = std::ref(source);
-        Tekst tekst(zrodlo, "liczby.txt");
+        Tekst tekst(zrodlo);
         tekst.pierwszy();
         EXPECT_EQ(source.at, c.read) << "case " << &c - cases;
     }

@@ -288,9 +288,9 @@ TEST(WczytajLiczby, IgnoresWhatFollowsThe2001stInteger)
     EXPECT_EQ(errorOf(repeat("1 ", 2001) + "abc 0"), "");
 }
 
-// Inputs whose reads fail, at once or after some bytes: the failure is
-// reported, never taken for the end of the input.
-TEST(WczytajLiczby, ReportsAFailedReadWithItsReason)
+// Inputs whose reads fail, at once or after some bytes: the failure
+// passes up with its code, never taken for the end of the input.
+TEST(WczytajLiczby, PassesAFailedReadUp)
 {
     for (const std::string given : {"", "1 2 3 "}) {
         // Gives those bytes, then fails.
@@ -305,8 +305,8 @@ TEST(WczytajLiczby, ReportsAFailedReadWithItsReason)
         try {
             wczytajLiczby(failing, "liczby.txt");
             ADD_FAILURE() << "no error after '" << given << "'";
-        } catch (const std::runtime_error& blad) {
-            EXPECT_STREQ(blad.what(), "liczby.txt: Input/output error");
+        } catch (const std::system_error& blad) {
+            EXPECT_EQ(blad.code().value(), EIO);
         }
     }
 }
