@@ -5,45 +5,12 @@
 #include "utf8.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view znacznikUtf8 = "\xEF\xBB\xBF";
-constexpr char32_t zastepczy = 0xFFFD; // for a lone surrogate or an odd final byte
-
-// The character that `bajty`, two or more bytes of UTF-16, begin with, and
-// how many bytes it takes: 2, or 4 for a surrogate pair; 0 when they end
-// inside a pair, which the next read may complete, unless they are the
-// last of the input (`ostatni`). A lone surrogate is U+FFFD.
-struct ZnakUtf16 {
-    char32_t znak;
-    std::size_t dlugosc;
-};
-
-ZnakUtf16 znakUtf16(std::span<const char> bajty, bool littleEndian, bool ostatni)
-{
-    const auto jednostka = [bajty, littleEndian](std::size_t k) -> char32_t {
-        const auto a = static_cast<unsigned char>(bajty[k]);
-        const auto b = static_cast<unsigned char>(bajty[k + 1]);
-        return littleEndian ? char32_t{b} << 8 | a : char32_t{a} << 8 | b;
-    };
-    const char32_t znak = jednostka(0);
-    if (znak >= 0xDC00 && znak < 0xE000) {
-        return {zastepczy, 2}; // a low surrogate alone
-    }
-    if (znak < 0xD800 || znak >= 0xDC00) {
-        return {znak, 2};
-    }
-    if (bajty.size() < 4) {
-        return {zastepczy, ostatni ? std::size_t{2} : 0};
-    }
-    const char32_t nizszy = jednostka(2);
-    if (nizszy < 0xDC00 || nizszy >= 0xE000) {
-        return {zastepczy, 2}; // a high surrogate alone
-    }
-    return {0x10000 + ((znak - 0xD800) << 10) + (nizszy - 0xDC00), 4};
-}
 
 // Whether `poczatek`, the first bytes of the input, may be the start of a
 // byte-order mark that more bytes would complete.
@@ -143,14 +110,21 @@ std::span<const char> Tekst::dekoduj(std::size_t ile, bool ostatni)
         *w++ = '\x1a';
         wstrzymanyZnak = false;
     }
+    // the code unit at byte k, in the text's byte order
+    const auto jednostka = [this](std::size_t k) {
+        const auto a = static_cast<unsigned char>(surowe[k]);
+        const auto b = static_cast<unsigned char>(surowe[k + 1]);
+        return static_cast<char16_t>(kodowanie == Kodowanie::utf16le ? b << 8 | a : a << 8 | b);
+    };
     std::size_t k = 0;
     while (ile - k >= 2) {
-        const ZnakUtf16 znak = znakUtf16(surowe.subspan(k, ile - k), kodowanie == Kodowanie::utf16le, ostatni);
-        if (znak.dlugosc == 0) {
+        const Znak znak =
+            znakUtf16(jednostka(k), ile - k >= 4 ? std::optional(jednostka(k + 2)) : std::nullopt);
+        if (znak.uciety && !ostatni) {
             break; // its pair may come with the next read
         }
-        w = wUtf8(znak.znak, w);
-        k += znak.dlugosc;
+        w = wUtf8(surogat(znak.znak) ? zastepczy : znak.znak, w); // a lone surrogate is no character
+        k += 2 * znak.dlugosc;
     }
     if (ostatni && k < ile) {
         // an odd final byte, which a 0x1A after the text may be

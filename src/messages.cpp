@@ -4,6 +4,7 @@
 
 #include "standard_streams.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdarg>
@@ -12,9 +13,9 @@
 #include <cwctype>
 #include <stdexcept>
 
-#ifdef _WIN32
 #include "utf8.h"
 
+#ifdef _WIN32
 #include <windows.h>
 #endif
 
@@ -90,32 +91,22 @@ bool widoczny(char32_t z)
 // The character that `reszta` begins with, a byte above 0x7F first, in the
 // locale's character set; on Windows, whose names the program keeps in
 // UTF-8 and whose console takes UTF-16, in UTF-8.
-struct Znak {
-    std::size_t dlugosc; // its bytes; 1 when they make no character
-    bool widoczny;       // whether it prints as itself
-    bool uciety;         // whether `reszta` ends inside it
-};
-
 Znak znakLokalny(std::string_view reszta)
 {
 #ifdef _WIN32
-    const ZnakUtf8 znak = znakUtf8(reszta);
-    if (znak.dlugosc == 0) {
-        return {1, false, znak.uciety};
-    }
-    return {znak.dlugosc, widoczny(znak.znak), false};
+    return znakUtf8(reszta);
 #else
     przygotujZnaki();
     std::mbstate_t stan{};
     wchar_t znak = 0;
     const std::size_t dlugosc = std::mbrtowc(&znak, reszta.data(), reszta.size(), &stan);
     if (dlugosc == static_cast<std::size_t>(-2)) {
-        return {1, false, true};
+        return {zastepczy, 0, true};
     }
     if (dlugosc == 0 || dlugosc > reszta.size()) {
-        return {1, false, false}; // an invalid sequence
+        return {zastepczy, 0, false}; // an invalid sequence
     }
-    return {dlugosc, widoczny(static_cast<char32_t>(znak)), false};
+    return {static_cast<char32_t>(znak), dlugosc, false};
 #endif
 }
 
@@ -142,15 +133,15 @@ std::string pokazBajty(std::string_view bajty, std::string_view teZKodem, bool u
         if (znak.uciety && uciete) {
             break;
         }
-        const std::string_view bajtyZnaku = bajty.substr(k, znak.dlugosc);
-        if (znak.widoczny) {
+        const std::string_view bajtyZnaku = bajty.substr(k, std::max<std::size_t>(znak.dlugosc, 1));
+        if (znak.dlugosc > 0 && widoczny(znak.znak)) {
             tekst.append(bajtyZnaku);
         } else {
             for (const char b : bajtyZnaku) {
                 dopiszKod(tekst, static_cast<unsigned char>(b));
             }
         }
-        k += znak.dlugosc;
+        k += bajtyZnaku.size();
     }
     return tekst;
 }

@@ -1,18 +1,12 @@
-// UTF-8 bytes of a character, and the character of some bytes.
+// UTF-8 bytes of a character, and the character of some bytes or code
+// units.
 #include "utf8.h"
 
 namespace {
 
-constexpr char32_t zastepczy = 0xFFFD;
-
-bool surogat(char32_t znak)
-{
-    return znak >= 0xD800 && znak < 0xE000;
-}
-
 // The character of a sequence that would be a surrogate, which strict
 // UTF-8 refuses and zUtf8 takes back: 0xED and a second byte 0xA0-0xBF.
-ZnakUtf8 surogatWtf8(std::string_view bajty)
+Znak surogatWtf8(std::string_view bajty)
 {
     if (bajty.size() >= 3 && static_cast<unsigned char>(bajty[0]) == 0xED) {
         const auto b1 = static_cast<unsigned char>(bajty[1]);
@@ -47,7 +41,7 @@ char* wUtf8(char32_t znak, char* w)
     return w;
 }
 
-ZnakUtf8 znakUtf8(std::string_view bajty)
+Znak znakUtf8(std::string_view bajty)
 {
     const auto pierwszy = static_cast<unsigned char>(bajty.empty() ? 0xFF : bajty[0]);
     // the length that the first byte gives, and the least character of it
@@ -88,20 +82,28 @@ ZnakUtf8 znakUtf8(std::string_view bajty)
     return {znak, dlugosc, false};
 }
 
+Znak znakUtf16(char16_t jednostka, std::optional<char16_t> nastepna)
+{
+    const bool wysoki = jednostka >= 0xD800 && jednostka < 0xDC00;
+    if (wysoki && !nastepna) {
+        return {jednostka, 1, true};
+    }
+    if (wysoki && *nastepna >= 0xDC00 && *nastepna < 0xE000) {
+        return {0x10000 + ((char32_t{jednostka} - 0xD800u) << 10) + (char32_t{*nastepna} - 0xDC00u), 2, false};
+    }
+    return {jednostka, 1, false};
+}
+
 std::string doUtf8(std::wstring_view jednostki)
 {
+    const auto jednostka = [jednostki](std::size_t k) { return static_cast<char16_t>(jednostki[k] & 0xFFFF); };
     std::string tekst;
     char bajty[4];
-    for (std::size_t k = 0; k < jednostki.size(); ++k) {
-        auto znak = static_cast<char32_t>(jednostki[k]) & 0xFFFF;
-        if (znak >= 0xD800 && znak < 0xDC00 && k + 1 < jednostki.size()) {
-            const auto nizszy = static_cast<char32_t>(jednostki[k + 1]) & 0xFFFF;
-            if (nizszy >= 0xDC00 && nizszy < 0xE000) {
-                znak = 0x10000 + ((znak - 0xD800) << 10) + (nizszy - 0xDC00);
-                ++k;
-            }
-        }
-        tekst.append(bajty, wUtf8(znak, bajty));
+    for (std::size_t k = 0; k < jednostki.size();) {
+        const Znak znak = znakUtf16(jednostka(k), k + 1 < jednostki.size() ? std::optional(jednostka(k + 1))
+                                                                             : std::nullopt);
+        tekst.append(bajty, wUtf8(znak.znak, bajty)); // a lone surrogate too, as WTF-8 keeps it
+        k += znak.dlugosc;
     }
     return tekst;
 }
@@ -110,7 +112,7 @@ std::wstring zUtf8(std::string_view bajty)
 {
     std::wstring jednostki;
     while (!bajty.empty()) {
-        ZnakUtf8 znak = znakUtf8(bajty);
+        Znak znak = znakUtf8(bajty);
         if (znak.dlugosc == 0) {
             znak = surogatWtf8(bajty);
         }

@@ -42,7 +42,7 @@ TEST(ZnakUtf8, TakesStrictUtf8Only)
         {"", 0, 0, false},
     };
     for (const Case& c : cases) {
-        const ZnakUtf8 znak = znakUtf8(c.bajty);
+        const Znak znak = znakUtf8(c.bajty);
         EXPECT_EQ(znak.dlugosc, c.dlugosc) << testing::PrintToString(c.bajty);
         EXPECT_EQ(znak.uciety, c.uciety) << testing::PrintToString(c.bajty);
         if (c.dlugosc != 0) {
