@@ -9,9 +9,7 @@
 #include "file_names.h"
 #include "standard_streams.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <filesystem>
 #include <system_error>
 
@@ -25,15 +23,6 @@
 #ifndef O_BINARY
 #define O_BINARY 0
 #endif
-
-namespace {
-
-[[noreturn]] void bladSystemu(int kod)
-{
-    throw std::system_error(kod, std::generic_category());
-}
-
-} // namespace
 
 Wejscie::~Wejscie()
 {
@@ -60,7 +49,7 @@ void Wejscie::otworz(const std::string& sciezka)
         if (std::filesystem::is_directory(sciezkaSystemu(sciezka), blad)) {
             kod = EISDIR;
         }
-        bladSystemu(kod);
+        throw std::system_error(kod, std::generic_category());
     }
     wlasny = true;
 }
@@ -73,17 +62,5 @@ void Wejscie::otworzStandardowe()
 
 std::size_t Wejscie::czytaj(std::span<char> dokad)
 {
-    // read() takes an unsigned count on Windows; a block is far smaller.
-    const auto ile = static_cast<unsigned>(std::min<std::size_t>(dokad.size(), INT_MAX));
-    while (true) {
-        const auto wczytane = read(deskryptor, dokad.data(), ile);
-        if (wczytane >= 0) {
-            return static_cast<std::size_t>(wczytane);
-        }
-        if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            poczekaj(deskryptor, false);
-        } else if (errno != EINTR) {
-            bladSystemu(errno);
-        }
-    }
+    return czytajRaz(deskryptor, dokad);
 }

@@ -29,6 +29,10 @@ void jakoBajty([[maybe_unused]] int deskryptor)
 #endif
 }
 
+namespace {
+
+// Waits until `deskryptor`, which said it would block (EAGAIN), can be read
+// from, or written to when `doZapisu`.
 void poczekaj([[maybe_unused]] int deskryptor, [[maybe_unused]] bool doZapisu)
 {
 #ifndef _WIN32
@@ -39,7 +43,25 @@ void poczekaj([[maybe_unused]] int deskryptor, [[maybe_unused]] bool doZapisu)
 #endif
 }
 
-namespace {
+// Makes the system call `wywolanie` for at most INT_MAX bytes of `bajty`
+// (read() and write() take an unsigned count on Windows) until it moves
+// some or fails, as czytajRaz and zapiszRaz say.
+template <typename Bajty, typename Wywolanie>
+std::size_t ponawiaj(int deskryptor, bool doZapisu, Bajty bajty, Wywolanie wywolanie)
+{
+    const auto ile = static_cast<unsigned>(std::min<std::size_t>(bajty.size(), INT_MAX));
+    while (true) {
+        const auto przeniesione = wywolanie(deskryptor, bajty.data(), ile);
+        if (przeniesione >= 0) {
+            return static_cast<std::size_t>(przeniesione);
+        }
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            poczekaj(deskryptor, doZapisu);
+        } else if (errno != EINTR) {
+            throw std::system_error(errno, std::generic_category());
+        }
+    }
+}
 
 // Writes `tekst` as UTF-16 when `deskryptor` is a Windows console, which
 // then shows every character whatever its code page, where the bytes of
@@ -82,23 +104,22 @@ void wypiszBledy(const std::string& tekst)
     std::fputs(tekst.c_str(), stderr);
 }
 
+std::size_t czytajRaz(int deskryptor, std::span<char> dokad)
+{
+    return ponawiaj(deskryptor, false, dokad, [](int d, char* b, unsigned ile) { return read(d, b, ile); });
+}
+
+std::size_t zapiszRaz(int deskryptor, std::span<const char> dane)
+{
+    return ponawiaj(deskryptor, true, dane, [](int d, const char* b, unsigned ile) { return write(d, b, ile); });
+}
+
 void wypisz(const std::string& tekst)
 {
     if (doKonsoli(1, tekst)) {
         return;
     }
-    const char* p = tekst.data();
-    std::size_t zostalo = tekst.size();
-    while (zostalo > 0) {
-        // write() takes an unsigned count on Windows.
-        const auto zapisane = write(1, p, static_cast<unsigned>(std::min<std::size_t>(zostalo, INT_MAX)));
-        if (zapisane >= 0) {
-            p += zapisane;
-            zostalo -= static_cast<std::size_t>(zapisane);
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            poczekaj(1, true);
-        } else if (errno != EINTR) {
-            throw std::system_error(errno, std::generic_category());
-        }
+    for (std::span<const char> zostalo = tekst; !zostalo.empty();) {
+        zostalo = zostalo.subspan(zapiszRaz(1, zostalo));
     }
 }

@@ -3,6 +3,8 @@
 // is known to have arrived.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 
 // Puts standard input (0) or output (1) in byte mode, where Windows would
@@ -11,11 +13,16 @@
 // end it, as Windows users type it. Elsewhere there is nothing to do.
 void jakoBajty(int deskryptor);
 
-// Waits until `deskryptor`, which said it would block (EAGAIN), can be read
-// from, or written to when `doZapisu`. Standard input and output may come
-// non-blocking from the parent, and their flags are not the program's to
-// change: the parent and its other children share them.
-void poczekaj(int deskryptor, bool doZapisu);
+// One system read into `dokad`, or write of `dane`, on `deskryptor`: as
+// many bytes as the system moves at once, and says how many (0 from a
+// read: the end of the input). A call that a signal cuts short is made
+// again; so is one that would block, after waiting until the descriptor
+// is ready: standard input and output may come non-blocking from the
+// parent, and their flags are not the program's to change, as the parent
+// and its other children share them. Throws std::system_error with the
+// system's error code when the call fails.
+std::size_t czytajRaz(int deskryptor, std::span<char> dokad);
+std::size_t zapiszRaz(int deskryptor, std::span<const char> dane);
 
 // Writes all of `tekst` to standard output, with the system's write(), and
 // makes sure it got there; throws std::system_error with the system's
