@@ -9,19 +9,21 @@ namespace {
 // The help's line on the language of messages, as true for this build.
 std::string jezykKomunikatow()
 {
-#if WESOLE_NLS
-    /* TRANSLATORS: the language of the messages, where the program reads
-       its catalogues with gettext. */
-    return _("Messages are in the language that LANGUAGE, LC_ALL, LC_MESSAGES or LANG\n"
-             "names, where there is a translation (Polish).\n");
-#elif WESOLE_EMBEDDED_CATALOGUES
-    /* TRANSLATORS: the language of the messages, on Windows. */
-    return _("Messages are in the language that LANGUAGE, LC_ALL, LC_MESSAGES or LANG\n"
-             "names or, when none of them is set, in the Windows display language, where\n"
-             "there is a translation (Polish).\n");
-#else
+    switch (wyborJezyka()) {
+    case WyborJezyka::zeZmiennych:
+        /* TRANSLATORS: the language of the messages, where the environment
+           alone chooses it. */
+        return _("Messages are in the language that LANGUAGE, LC_ALL, LC_MESSAGES or LANG\n"
+                 "names, where there is a translation (Polish).\n");
+    case WyborJezyka::zeZmiennychIWindows:
+        /* TRANSLATORS: the language of the messages, on Windows. */
+        return _("Messages are in the language that LANGUAGE, LC_ALL, LC_MESSAGES or LANG\n"
+                 "names or, when none of them is set, in the Windows display language, where\n"
+                 "there is a translation (Polish).\n");
+    case WyborJezyka::tylkoAngielski:
+        break;
+    }
     return "Messages are in English.\n"; // a build with no catalogues
-#endif
 }
 
 // The help's last line: where the rest is, as true for this build.

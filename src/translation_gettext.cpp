@@ -1,0 +1,142 @@
+// The program's texts in the user's language, from gettext and the
+// catalogues that the build or the install put beside the program.
+//
+// The language is set up only when the first text is translated, so a run
+// that writes no message costs nothing for it. Only LC_MESSAGES and
+// LC_CTYPE follow the environment: numbers are read and written the same
+// in every locale.
+#include "translation.h"
+#include "translation_gettext.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include <langinfo.h>
+#include <libintl.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The conversion directives of the format `wzor`, each from its "%" to its
+// conversion, "%%" left out; none when a directive is one that no text of
+// this program holds: %n, "*" or a positional "N$".
+std::optional<std::vector<std::string_view>> dyrektywy(std::string_view wzor)
+{
+    std::vector<std::string_view> wynik;
+    for (std::size_t k = wzor.find('%'); k != std::string_view::npos; k = wzor.find('%', k)) {
+        // flags, width, precision and length, then the conversion
+        const std::size_t konwersja = wzor.find_first_not_of("-+ #'0123456789.hlLjzt", k + 1);
+        if (konwersja == std::string_view::npos) {
+            return std::nullopt; // a "%" with nothing after it
+        }
+        const char znak = wzor[konwersja];
+        if (znak == 'n' || znak == '*' || znak == '$') {
+            return std::nullopt;
+        }
+        if (!(znak == '%' && konwersja == k + 1)) {
+            wynik.push_back(wzor.substr(k, konwersja + 1 - k));
+        }
+        k = konwersja + 1;
+    }
+    return wynik;
+}
+
+// Whether `folder` holds a catalogue of this program in one of its
+// languages.
+bool maKatalog(const fs::path& folder)
+{
+    std::error_code blad;
+    std::string_view jezyki = WESOLE_LANGUAGES; // "pl", or "de pl": those of po/LINGUAS
+    while (!jezyki.empty()) {
+        const std::string_view jezyk = jezyki.substr(0, jezyki.find(' '));
+        if (fs::is_regular_file(folder / jezyk / "LC_MESSAGES" / "wesole.mo", blad)) {
+            return true;
+        }
+        jezyki.remove_prefix(std::min(jezyki.size(), jezyk.size() + 1));
+    }
+    return false;
+}
+
+// The folder of the catalogues, only ever one that this program's build
+// or install put there: locale/ beside the program when it is the one in
+// its build folder; otherwise the install's share/locale, found from the
+// program's own place, so that any prefix works. Without /proc the program
+// cannot tell its place: then the install's folder, or the Debian
+// package's when only that holds the catalogues.
+std::string folderKatalogow()
+{
+    std::error_code blad;
+    const fs::path program = fs::read_symlink("/proc/self/exe", blad);
+    if (blad) {
+        return maKatalog(WESOLE_LOCALEDIR) || !maKatalog(WESOLE_PACKAGE_LOCALEDIR) ? WESOLE_LOCALEDIR
+                                                                                 : WESOLE_PACKAGE_LOCALEDIR;
+    }
+    const fs::path folder = program.parent_path();
+    if (folder == fs::weakly_canonical(WESOLE_BUILD_DIR, blad)) {
+        return (folder / "locale").string();
+    }
+    return (folder / WESOLE_LOCALEDIR_FROM_BINDIR).lexically_normal().string();
+}
+
+void przygotujJezyk()
+{
+    static const bool gotowe = [] {
+        // Setting up a locale costs as much as the rest of a short run,
+        // and where no language is asked for gettext answers English.
+        if (!jezykiKomunikatow(zmiennaSrodowiska, "").empty()) {
+            std::setlocale(LC_MESSAGES, "");
+            przygotujZnaki();
+            bindtextdomain("wesole", folderKatalogow().c_str());
+            // The texts in the locale's own character set, whatever
+            // OUTPUT_CHARSET says.
+            bind_textdomain_codeset("wesole", nl_langinfo(CODESET));
+            textdomain("wesole");
+        }
+        return true;
+    }();
+    (void)gotowe;
+}
+
+// The translation when it may stand for the original, else the original.
+const char* sprawdzone(const char* oryginal, const char* tlumaczenie)
+{
+    return tlumaczenie == oryginal || zgodneDyrektywy(oryginal, tlumaczenie) ? tlumaczenie : oryginal;
+}
+
+} // namespace
+
+bool zgodneDyrektywy(const char* oryginal, const char* tlumaczenie)
+{
+    const auto doTlumaczenia = dyrektywy(tlumaczenie);
+    return doTlumaczenia && doTlumaczenia == dyrektywy(oryginal);
+}
+
+const char* przetlumacz(const char* tekst)
+{
+    przygotujJezyk();
+    return sprawdzone(tekst, gettext(tekst));
+}
+
+const char* przetlumacz(const char* jeden, const char* wiele, std::size_t n)
+{
+    przygotujJezyk();
+    return sprawdzone(n == 1 ? jeden : wiele, ngettext(jeden, wiele, static_cast<unsigned long>(n)));
+}
+
+std::string powod(int kod)
+{
+    przygotujJezyk();
+    return std::strerror(kod);
+}
+
+WyborJezyka wyborJezyka()
+{
+    return WyborJezyka::zeZmiennych;
+}

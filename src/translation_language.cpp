@@ -1,0 +1,54 @@
+// Which language the user asks messages in, for every back-end, and the
+// character set they are shown in.
+#include "translation.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+
+const char* zmiennaSrodowiska(const char* nazwa)
+{
+    return std::getenv(nazwa);
+}
+
+void przygotujZnaki()
+{
+    static const bool gotowe = std::setlocale(LC_CTYPE, "") != nullptr;
+    (void)gotowe;
+}
+
+// The precedence of glibc 2.36's gettext: guess_category_value() in its
+// intl/dcigettext.c, which ignores LANGUAGE in the C locale.
+std::vector<std::string> jezykiKomunikatow(Zmienna zmienna, std::string_view systemowy)
+{
+    const auto wartosc = [zmienna](const char* nazwa) {
+        const char* const w = zmienna(nazwa);
+        return std::string_view(w != nullptr ? w : "");
+    };
+    std::string_view lokalizacja = systemowy;
+    for (const char* const nazwa : {"LANG", "LC_MESSAGES", "LC_ALL"}) {
+        if (!wartosc(nazwa).empty()) {
+            lokalizacja = wartosc(nazwa);
+        }
+    }
+    if (lokalizacja.empty() || lokalizacja == "C" || lokalizacja == "POSIX") {
+        return {};
+    }
+    std::string_view lista = wartosc("LANGUAGE");
+    if (lista.empty()) {
+        lista = lokalizacja;
+    }
+    std::vector<std::string> jezyki;
+    while (!lista.empty()) {
+        const std::string_view pozycja = lista.substr(0, lista.find(':'));
+        lista.remove_prefix(std::min(lista.size(), pozycja.size() + 1));
+        // without the character set and the modifier: "pl_PL", then "pl"
+        const std::string_view jezyk = pozycja.substr(0, pozycja.find_first_of(".@"));
+        for (const std::string_view wersja : {jezyk, jezyk.substr(0, jezyk.find('_'))}) {
+            if (!wersja.empty() && wersja != "C" && wersja != "POSIX" && (jezyki.empty() || jezyki.back() != wersja)) {
+                jezyki.emplace_back(wersja);
+            }
+        }
+    }
+    return jezyki;
+}
