@@ -18,12 +18,15 @@ fail() {
     exit 1
 }
 
+# Every linter that is here: mandoc and groff each warn of what the other
+# lets pass.
+linters=groff
 if command -v mandoc > /dev/null; then
     lint=$(mandoc -Tlint -Wwarning "$page" 2>&1) || fail "mandoc -Tlint: $lint"
-else
-    lint=$(groff -k -man -Tutf8 -ww -z "$page" 2>&1) || true
-    [ -z "$lint" ] || fail "groff -man -ww: $lint"
+    linters="mandoc and groff"
 fi
+lint=$(groff -k -man -Tutf8 -ww -z "$page" 2>&1) || true
+[ -z "$lint" ] || fail "groff -man -ww: $lint"
 
 # The page as a reader sees it, one paragraph a line, with groff's
 # typographic hyphens and minus signs as the ASCII ones a program writes.
@@ -94,4 +97,4 @@ for setup in "${setups[@]}"; do
     done < <(message "$setup")
 done
 [ "$checked" = 16 ] || fail "expected 16 message lines from wesole, got $checked"
-echo "PASS: $language page lint clean; $checked messages described"
+echo "PASS: $language page lint clean by $linters; $checked messages described"
