@@ -3,13 +3,17 @@
 # and compares the exact bytes of its standard output, the text of its
 # standard error and its exit status.
 #
-#   e2e.sh --list                    the names of the cases, one a line
+#   e2e.sh --list SYSTEM MESSAGES    the names of the cases that can run in
+#                                    a build for SYSTEM (unix or windows)
+#                                    whose messages come from MESSAGES
+#                                    (gettext, table or english), one a line
 #   e2e.sh WESOLE SOURCE_DIR CASE [EMULATOR...]
 #                                    runs one case, through the emulator if
 #                                    one is given (Wine, for wesole.exe)
 #
 # A case is the function case_NAME below; the test suite takes its list
-# from --list, so a case written here is a case that runs.
+# from --list, so a case written here is a case that runs, in every build
+# but those that `runs_in` keeps it from.
 # Exit status 0: passed; 1: failed; 77: skipped, with the reason printed.
 set -euo pipefail
 
@@ -23,11 +27,19 @@ skip() {
     exit 77
 }
 
-# not_on_windows WHAT: skips the case when wesole is the Windows build,
-# which has no WHAT.
-not_on_windows() {
-    [ "$windows" = no ] || skip "Windows has no $1"
-}
+# The builds that a case can run in, where not all: unix or windows, the
+# system; gettext, the messages' back-end.
+declare -A runs_in=(
+    [standard_input_as_it_comes]=unix # FIFOs
+    [non_blocking]=unix               # non-blocking pipes
+    [input_output_error]=unix         # /proc/self/mem
+    [small_stack]=unix                # a stack limit that ulimit sets
+    [huge_sparse_file]=unix           # the count of the bytes read, apart from Wine's own
+    [valgrind]=unix
+    [hostile_catalogue]=gettext
+    [installed_copy]=gettext
+    [console]=windows                 # a console of its own
+)
 
 # repeat and fill
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/text.sh"
@@ -103,7 +115,7 @@ listing_agrees() {
 # of wesole as the user nobody, in a folder that nobody may enter.
 run_as_nobody_when_root() {
     [ "$(id -u)" = 0 ] || return 0
-    not_on_windows "other users to run as"
+    [ "$windows" = no ] || skip "Windows has no other users to run as"
     command -v setpriv > /dev/null || skip "running as root, and setpriv is missing"
     id nobody > /dev/null 2>&1 || skip "running as root, and there is no user nobody"
     chmod 755 "$work"
@@ -256,7 +268,6 @@ case_listing_bad_item() {
 case_standard_input_as_it_comes() {
     # A writer that sends 2001 integers and then waits for the answer
     # before it closes gets the answer while it waits.
-    not_on_windows "FIFOs"
     mkfifo fifo
     (repeat $'7\n' 2001; exec sleep 60) > fifo 2> /dev/null &
     local writer=$!
@@ -268,7 +279,6 @@ case_standard_input_as_it_comes() {
 case_non_blocking() {
     # Standard input and output that a parent left non-blocking: wesole
     # waits for a slow writer and for a late reader, as for blocking ones.
-    not_on_windows "non-blocking pipes"
     command -v python3 > /dev/null || skip "python3 is not installed"
     local status=0
     python3 "$source_dir/tests/nonblocking.py" input "${run[@]}" > got.out 2> got.err || status=$?
@@ -285,41 +295,13 @@ case_non_blocking() {
 
 case_languages() {
     # Every kind of message in Polish, where the build has catalogues (from
-    # gettext, or put in the program on Windows), and in English where it
-    # has none: under LANGUAGE=pl LC_ALL=C.UTF-8, under LANG=pl_PL.UTF-8
-    # alone, and on Windows with no variable set in a Polish Windows. In
-    # the C locale, English. The reasons are glibc's words in every build,
-    # and the data is the same bytes in every language.
-    local english=("${run[@]}") try
-    # say POLISH ENGLISH: the text this build should write.
-    say() { if [ "${WESOLE_MESSAGES:-english}" != english ]; then printf '%s' "$1"; else printf '%s' "$2"; fi; }
-    try=$(say 'Napisz „wesole --help” dla uzyskania informacji.' "Try 'wesole --help' for more information.")$'\n'
+    # gettext, or made into the program), and in English where it has
+    # none, under LANGUAGE=pl LC_ALL=C.UTF-8, which needs no generated
+    # locale; in the C locale, English. The reasons are glibc's words in
+    # every build, and the data is the same bytes in every language.
+    local english=("${run[@]}")
     local polish=(env LANGUAGE=pl LC_ALL=C.UTF-8 "${english[@]}")
     every_message
-    # each of the other variables names the language without LANGUAGE,
-    # where the Polish locale has been generated (localedef -i pl_PL -f
-    # UTF-8 pl_PL.UTF-8); LC_MESSAGES leaves the character set to LANG
-    if locale -a 2> /dev/null | grep -qix 'pl_PL.utf8'; then
-        polish=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=pl_PL.UTF-8 "${english[@]}")
-        every_message
-        for variables in LC_ALL=pl_PL.UTF-8 'LANG=C.UTF-8 LC_MESSAGES=pl_PL.UTF-8'; do
-            # shellcheck disable=SC2086 # one or two assignments
-            run=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $variables "${english[@]}")
-            expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
-        done
-        # Windows, with no variable set: the user's display language,
-        # which Wine takes from LANG as it starts; cmd then unsets LANG
-        if [ "$windows" = yes ]; then
-            local wine=("${english[@]:0:${#english[@]}-1}") exe
-            exe=$("${wine[@]}" winepath -w "$wesole")
-            polish=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=pl_PL.UTF-8 "${wine[@]}" cmd /c "set LANG=&& $exe")
-            every_message
-            run=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "${wine[@]}" cmd /c "set LANG=&& $exe")
-            expect 2 "" $'wesole: extra operand \'b\'\nTry \'wesole --help\' for more information.\n' file a b
-        fi
-    else
-        echo "LC_ALL, LC_MESSAGES and LANG alone not tried: no pl_PL.UTF-8 locale here"
-    fi
     run=("${polish[@]}")
 
     # the data: the example's trace and table
@@ -333,6 +315,53 @@ case_languages() {
     run=(env LANGUAGE=pl LC_ALL=C "${english[@]}")
     expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'$'Try \'wesole --help\' for more information.\n' file --bogus
 }
+
+case_languages_by_locale() {
+    # Each of the locale's variables names the language without LANGUAGE:
+    # LANG alone (every kind of message), LC_ALL, and LC_MESSAGES, which
+    # leaves the character set to LANG; on Windows, with no variable set,
+    # the display language, which Wine takes from LANG as it starts, and
+    # cmd then unsets LANG. In the Polish locale, the system's or else one
+    # made here.
+    local english=("${run[@]}")
+    polish_locale
+    local polish=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=pl_PL.UTF-8 "${english[@]}")
+    every_message
+    for variables in LC_ALL=pl_PL.UTF-8 'LANG=C.UTF-8 LC_MESSAGES=pl_PL.UTF-8'; do
+        # shellcheck disable=SC2086 # one or two assignments
+        run=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $variables "${english[@]}")
+        expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
+    done
+    if [ "$windows" = yes ]; then
+        local wine=("${english[@]:0:${#english[@]}-1}") exe
+        exe=$("${wine[@]}" winepath -w "$wesole")
+        polish=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=pl_PL.UTF-8 "${wine[@]}" cmd /c "set LANG=&& $exe")
+        every_message
+        run=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "${wine[@]}" cmd /c "set LANG=&& $exe")
+        expect 2 "" $'wesole: extra operand \'b\'\nTry \'wesole --help\' for more information.\n' file a b
+    fi
+}
+
+# polish_locale: makes sure that pl_PL.UTF-8 is a locale here: the
+# system's, or else one made with localedef in the case's folder, which
+# LOCPATH then names; skips the case when neither can be had.
+polish_locale() {
+    if locale -a 2> /dev/null | grep -qix 'pl_PL.utf8'; then
+        return
+    fi
+    command -v localedef > /dev/null || skip "no pl_PL.UTF-8 locale here, and no localedef to make one"
+    mkdir -p "$work/locales"
+    localedef -i pl_PL -f UTF-8 "$work/locales/pl_PL.UTF-8" > /dev/null 2>&1 ||
+        skip "no pl_PL.UTF-8 locale here, and localedef cannot make one (Debian: apt-get install locales)"
+    export LOCPATH=$work/locales
+}
+
+# say POLISH ENGLISH: the text this build should write, in Polish where it
+# has catalogues.
+say() { if [ "${WESOLE_MESSAGES:-english}" != english ]; then printf '%s' "$1"; else printf '%s' "$2"; fi; }
+
+# the line after a usage error, as this build writes it in Polish
+try=$(say 'Napisz „wesole --help” dla uzyskania informacji.' "Try 'wesole --help' for more information.")$'\n'
 
 # every_message: each kind of message that case_languages checks, with
 # the command in `polish`, in a folder of its own.
@@ -416,7 +445,6 @@ case_hostile_catalogue() {
     # texts they stand for, here reached by a LANGUAGE that climbs out of
     # the catalogues' folder: every such translation is passed over for
     # the English text, which is then written exactly.
-    [ "${WESOLE_MESSAGES:-english}" = gettext ] || skip "this build has no gettext"
     local english=("${run[@]}") try_help=$'Try \'wesole --help\' for more information.\n'
     local climb
     climb=$(realpath --relative-to="$(dirname "$wesole")/locale" .)/hostile
@@ -457,7 +485,6 @@ case_hostile_catalogue() {
 case_installed_copy() {
     # installed under a prefix of its own, the program finds its catalogues
     # there, from its own place
-    [ "${WESOLE_MESSAGES:-english}" = gettext ] || skip "this build has no gettext"
     cmake --install "$(dirname "$wesole")" --prefix "$work/prefix" > /dev/null
     run=(env LANGUAGE=pl LC_ALL=C.UTF-8 "$work/prefix/bin/wesole")
     expect 2 "" $'wesole: nadmiarowy argument „b”\nNapisz „wesole --help” dla uzyskania informacji.\n' file a b
@@ -560,7 +587,6 @@ case_console() {
     # Wine's console, on a terminal that script(1) gives it, in the Polish
     # code page, 1250. (Output to a file or a pipe, UTF-8, is what every
     # other case reads.)
-    [ "$windows" = yes ] || skip "only Windows has a console of its own"
     command -v script > /dev/null || skip "script(1) is missing (Debian: bsdutils)"
     locale -a 2> /dev/null | grep -qix 'pl_PL.utf8' || skip "no pl_PL.UTF-8 locale here (locale-gen)"
     # on_console ARGUMENT...: what wesole writes to the console, without
@@ -584,7 +610,6 @@ case_directory() {
 
 case_input_output_error() {
     # Reading a process's own memory from offset 0 fails with EIO.
-    not_on_windows "/proc/self/mem"
     [ -e /proc/self/mem ] || skip "this system has no /proc/self/mem"
     ln -s /proc/self/mem liczby.txt
     expect 1 "" $'wesole: liczby.txt: Input/output error\n'
@@ -681,7 +706,6 @@ case_stdout_closed() {
 case_small_stack() {
     # The reader's buffers are no burden on the stack: a run that reads
     # 2001 integers, or UTF-16, fits in 32 KiB, as cat does in 16 KiB.
-    not_on_windows "stack limit that ulimit sets"
     repeat $'7\n' 2001 > liczby.txt
     (ulimit -s 32 && expect 0 "$(repeat "$trace_7" 2001)"$'2001\t2001' "")
     printf '\xff\xfe7\x00' > liczby.txt
@@ -691,7 +715,6 @@ case_small_stack() {
 case_huge_sparse_file() {
     # 1 GiB, of which only the first 2001 lines are read; the rest is NUL
     # bytes, which would be an error if they were.
-    not_on_windows "count of the bytes it reads apart from Wine's own (/proc/PID/io)"
     bounded_setup
     repeat $'7\n' 2001 > liczby.txt
     truncate -s 1G liczby.txt
@@ -725,7 +748,6 @@ case_huge_whitespace() {
 case_valgrind() {
     # memcheck on the example and on hostile files. Their own exit status
     # is 0 or 1; memcheck's finding anything makes it 99.
-    not_on_windows "valgrind"
     command -v valgrind > /dev/null || skip "valgrind is not installed"
     memcheck() {
         local status=0
@@ -745,7 +767,12 @@ case_valgrind() {
 }
 
 if [ "${1:-}" = --list ]; then
-    declare -F | sed -n 's/^declare -f case_//p'
+    for case in $(declare -F | sed -n 's/^declare -f case_//p'); do
+        where=${runs_in[$case]:-}
+        if [ -z "$where" ] || [ "$where" = "$2" ] || [ "$where" = "$3" ]; then
+            echo "$case"
+        fi
+    done
     exit 0
 fi
 
