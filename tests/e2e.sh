@@ -43,6 +43,8 @@ declare -A runs_in=(
 
 # repeat and fill
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/text.sh"
+# message_kinds and make_message
+source "$(dirname "${BASH_SOURCE[0]}")/message_kinds.sh"
 
 # short_warning N [NAME]: the warning for N integers, in NAME or liczby.txt.
 short_warning() {
@@ -363,40 +365,25 @@ say() { if [ "${WESOLE_MESSAGES:-english}" != english ]; then printf '%s' "$1"; 
 # the line after a usage error, as this build writes it in Polish
 try=$(say 'Napisz „wesole --help” dla uzyskania informacji.' "Try 'wesole --help' for more information.")$'\n'
 
-# every_message: each kind of message that case_languages checks, with
-# the command in `polish`, in a folder of its own.
+# every_message: each kind of message (message_kinds.sh), with the
+# command in `polish`, in a folder of its own, and the names, --help and
+# --version in the same language.
 every_message() {
     echo "every message: ${polish[*]}"
-    local missing no_space folder
+    local missing folder kind
     folder=$(mktemp -d "$work/messages.XXXXXX")
     (
         cd "$folder"
         run=("${polish[@]}")
-        missing=$(say 'Nie ma takiego pliku ani katalogu' 'No such file or directory')
-        no_space=$(say 'Brak miejsca na urządzeniu' 'No space left on device')
-        expect 1 "" "wesole: liczby.txt: $missing"$'\n'
-        touch liczby.txt.txt
-        expect 1 "" "wesole: liczby.txt: $missing; $(say 'czy chodziło o „liczby.txt.txt”' "did you mean 'liczby.txt.txt'")?"$'\n'
-        for count in 1 2 5 22 12; do
-            repeat $'7\n' "$count" > liczby.txt
-            local warning
-            warning="wesole: liczby.txt: $(say "uwaga: znaleziono tylko $count z 2001 liczb całkowitych" \
-                "warning: only $count of 2001 integers found")"
-            expect 0 "$(repeat "$trace_7" "$count")$count"$'\t'"$count" "$warning"$'\n'
+        for kind in "${message_kinds[@]}"; do
+            make_message "$kind"
+            expect "$message_status" "$message_stdout" "$(say "$message_pl" "$message_en")"$'\n' "$message_how" "${message_args[@]}"
         done
-        : > liczby.txt
-        expect 0 $'0\t0' "wesole: liczby.txt: $(say 'uwaga: nie znaleziono żadnej liczby całkowitej' 'warning: no integers found')"$'\n'
-        printf '7\n+13 x' > liczby.txt
-        expect 1 "" "wesole: liczby.txt:2: $(say '„x” nie jest liczbą całkowitą' '"x" is not an integer')"$'\n'
+        rm -f liczby.txt
+        missing=$(say 'Nie ma takiego pliku ani katalogu' 'No such file or directory')
         printf '0' > stdin
         expect 1 "" "wesole: $(say 'standardowe wejście:1: „0” jest poza zakresem od 1 do 2147483647' 'standard input:1: "0" is out of range 1 to 2147483647')"$'\n' file -
         rm stdin
-        repeat $'7\n' 2001 > liczby.txt
-        expect 1 "" "wesole: $(say 'błąd zapisu' 'write error'): $no_space"$'\n' full
-        expect 2 "" "wesole: $(say 'nieznana opcja' 'unrecognized option') '--bogus'"$'\n'"$try" file --bogus
-        expect 2 "" "wesole: $(say 'błędna opcja' 'invalid option') -- 'x'"$'\n'"$try" file -x
-        expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
-        expect 2 "" "wesole: $(say "opcja '--list' nie może mieć argumentów" "option '--list' doesn't allow an argument")"$'\n'"$try" file --list=1
         # names and items as typed where the locale prints them, but for
         # what would hide or break the line (a Windows name holds neither
         # a line feed nor bytes that are no UTF-8)
@@ -431,7 +418,8 @@ catalogue() {
     bash "$source_dir/po/make_pot.sh" "$source_dir" wesole.pot
     {
         printf 'msgid ""\nmsgstr "Content-Type: text/plain; charset=UTF-8\\n"\n'
-        printf '"Plural-Forms: nplurals=3; plural=(n==1 ? 0 : n%%10>=2 && n%%10<=4 && (n%%100<10 || n%%100>=20) ? 1 : 2);\\n"\n'
+        # the Polish rule, as po/pl.po has it
+        sed -n '/^"Plural-Forms:/,/\\n"$/p' "$source_dir/po/pl.po"
         # each text's entry, past the template's header, its translation
         # the text itself with PREFIX before it
         msgen wesole.pot | awk -v prefix="$1" 'body && /^msgstr/ { sub(/"/, "\"" prefix) } /^$/ { body = 1 } body { print }'
@@ -453,25 +441,13 @@ case_hostile_catalogue() {
         rm -rf hostile
         catalogue "$prefix" hostile
         run=(env LANGUAGE="$climb" LC_ALL=C.UTF-8 "${english[@]}")
-        rm -f liczby.txt liczby.txt.txt
-        expect 1 "" $'wesole: liczby.txt: No such file or directory\n'
-        touch liczby.txt.txt
-        expect 1 "" $'wesole: liczby.txt: No such file or directory; did you mean \'liczby.txt.txt\'?\n'
-        for count in 1 2 5; do
-            repeat $'7\n' "$count" > liczby.txt
-            expect 0 "$(repeat "$trace_7" "$count")$count"$'\t'"$count" "$(short_warning "$count")"$'\n'
+        for kind in "${message_kinds[@]}"; do
+            make_message "$kind"
+            expect "$message_status" "$message_stdout" "$message_en"$'\n' "$message_how" "${message_args[@]}"
         done
-        printf '7 x' > liczby.txt
-        expect 1 "" $'wesole: liczby.txt:1: "x" is not an integer\n'
         printf '0' > stdin
         expect 1 "" $'wesole: standard input:1: "0" is out of range 1 to 2147483647\n' file -
         rm stdin
-        repeat $'7\n' 2001 > liczby.txt
-        expect 1 "" $'wesole: write error: No space left on device\n' full
-        expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
-        expect 2 "" "wesole: invalid option -- 'x'"$'\n'"$try_help" file -x
-        expect 2 "" "wesole: extra operand 'b'"$'\n'"$try_help" file a b
-        expect 2 "" "wesole: option '--list' doesn't allow an argument"$'\n'"$try_help" file --list=1
         expect 0 "$(cat help.txt)"$'\n' "" file --help
     done
     # Nor is a catalogue trusted for standing beside the program: only

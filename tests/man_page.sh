@@ -18,6 +18,10 @@ fail() {
     exit 1
 }
 
+# repeat, message_kinds and make_message
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/text.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/message_kinds.sh"
+
 # Every linter that is here: mandoc and groff each warn of what the other
 # lets pass.
 linters=groff
@@ -66,35 +70,27 @@ case $language in
     *) fail "no placeholders for the language $language" ;;
 esac
 
-# message SETUP: the message that wesole prints on standard error after
-# SETUP, which may also set the arguments `args`, normalised.
+# message KIND: the message of that kind (message_kinds.sh) that wesole
+# prints, normalised; `expected` counts its lines.
 message() {
-    rm -rf liczby.txt liczby.txt.txt
-    local args=()
-    eval "$1"
-    "${run[@]}" "${args[@]}" > /dev/full 2> got.err || true
+    make_message "$1"
+    if [ "$message_how" = full ]; then
+        "${run[@]}" "${message_args[@]}" > /dev/full 2> got.err || true
+    else
+        "${run[@]}" "${message_args[@]}" > /dev/null 2> got.err || true
+    fi
     sed -E "${normalise[@]}" got.err
 }
 
-setups=(
-    ":"                                  # no file
-    "touch liczby.txt.txt"               # no file, but one of a like name
-    "printf '1 x' > liczby.txt"          # not an integer
-    "printf '1 0' > liczby.txt"          # out of range
-    "printf '7' > liczby.txt"            # too few integers, and then a write error
-    ": > liczby.txt"                     # no integers, and then a write error
-    "args=(--bogus)"                     # the usage errors
-    "args=(-x)"
-    "args=(a b)"
-    "args=(--list=1)"
-)
-checked=0
-for setup in "${setups[@]}"; do
+checked=0 expected=0
+for kind in "${message_kinds[@]}"; do
+    make_message "$kind"
+    expected=$((expected + $(printf '%s\n' "$message_en" | wc -l)))
     while IFS= read -r line; do
         grep -qF -- "$line" <<< "$text" || fail "the manual page lacks the message '$line'"
         [ "$language" != en ] || grep -qF -- "$line" "$readme" || fail "the README lacks the message '$line'"
         checked=$((checked + 1))
-    done < <(message "$setup")
+    done < <(message "$kind")
 done
-[ "$checked" = 16 ] || fail "expected 16 message lines from wesole, got $checked"
+[ "$checked" = "$expected" ] || fail "expected $expected message lines from wesole, got $checked"
 echo "PASS: $language page lint clean by $linters; $checked messages described"

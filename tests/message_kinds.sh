@@ -1,0 +1,81 @@
+# Every kind of message that wesole writes, and what makes each: the one
+# list that the end-to-end message cases (e2e.sh) and the manual page's
+# test (man_page.sh) read, so that a new message is added here once.
+# Sourced; needs repeat (tools/text.sh).
+
+# The kinds, in the order the tests run them.
+message_kinds=(missing like_name too_few_1 too_few_2 too_few_5 too_few_22 too_few_12 no_integers
+    not_an_integer out_of_range write_error unrecognized_option invalid_option extra_operand
+    option_argument)
+
+# make_message KIND: sets up, in the current folder, what makes the
+# message KIND, and sets
+#   message_args     the arguments to run wesole with (an array)
+#   message_how      where its standard output goes: file, or full for /dev/full
+#   message_status   its exit status
+#   message_stdout   its standard output, where that is a file
+#   message_en       its standard error, in English, without the final line feed
+#   message_pl       and in Polish
+make_message() {
+    rm -f liczby.txt liczby.txt.txt
+    message_args=() message_how=file message_status=1 message_stdout=
+    local missing='liczby.txt: No such file or directory' brak='liczby.txt: Nie ma takiego pliku ani katalogu'
+    local try=$'\nTry \'wesole --help\' for more information.' napisz=$'\nNapisz „wesole --help” dla uzyskania informacji.'
+    case $1 in
+        missing) message_en=$missing message_pl=$brak ;;
+        like_name)
+            touch liczby.txt.txt
+            message_en="$missing; did you mean 'liczby.txt.txt'?" message_pl="$brak; czy chodziło o „liczby.txt.txt”?"
+            ;;
+        too_few_*)
+            local count=${1#too_few_}
+            repeat $'7\n' "$count" > liczby.txt
+            message_status=0
+            message_stdout=$(repeat $'.....1\t' "$count")$count$'\t'$count
+            message_en="liczby.txt: warning: only $count of 2001 integers found"
+            message_pl="liczby.txt: uwaga: znaleziono tylko $count z 2001 liczb całkowitych"
+            ;;
+        no_integers)
+            : > liczby.txt
+            message_status=0 message_stdout=$'0\t0'
+            message_en='liczby.txt: warning: no integers found'
+            message_pl='liczby.txt: uwaga: nie znaleziono żadnej liczby całkowitej'
+            ;;
+        not_an_integer)
+            printf '7\n+13 x' > liczby.txt
+            message_en='liczby.txt:2: "x" is not an integer' message_pl='liczby.txt:2: „x” nie jest liczbą całkowitą'
+            ;;
+        out_of_range)
+            printf '1 0' > liczby.txt
+            message_en='liczby.txt:1: "0" is out of range 1 to 2147483647'
+            message_pl='liczby.txt:1: „0” jest poza zakresem od 1 do 2147483647'
+            ;;
+        write_error)
+            repeat $'7\n' 2001 > liczby.txt
+            message_how=full
+            message_en='write error: No space left on device' message_pl='błąd zapisu: Brak miejsca na urządzeniu'
+            ;;
+        unrecognized_option)
+            message_args=(--bogus) message_status=2
+            message_en="unrecognized option '--bogus'$try" message_pl="nieznana opcja '--bogus'$napisz"
+            ;;
+        invalid_option)
+            message_args=(-x) message_status=2
+            message_en="invalid option -- 'x'$try" message_pl="błędna opcja -- 'x'$napisz"
+            ;;
+        extra_operand)
+            message_args=(a b) message_status=2
+            message_en="extra operand 'b'$try" message_pl="nadmiarowy argument „b”$napisz"
+            ;;
+        option_argument)
+            message_args=(--list=1) message_status=2
+            message_en="option '--list' doesn't allow an argument$try"
+            message_pl="opcja '--list' nie może mieć argumentów$napisz"
+            ;;
+        *)
+            echo "no message kind $1" >&2
+            return 1
+            ;;
+    esac
+    message_en="wesole: $message_en" message_pl="wesole: $message_pl"
+}
