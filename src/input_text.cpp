@@ -36,7 +36,7 @@ std::span<const char> Tekst::pierwszy()
     const std::span<char> poczatkowe = pamiec.first(surowe.size());
     std::size_t ile = 0;
     for (std::size_t wczytane = 1; wczytane != 0 && mozeBycZnacznikiem({pamiec.data(), ile}); ile += wczytane) {
-        wczytane = czytaj(poczatkowe.subspan(ile));
+        wczytane = pobierz(poczatkowe.subspan(ile));
     }
     const std::string_view poczatek(pamiec.data(), ile);
     if (poczatek.starts_with(znacznikUtf8)) {
@@ -59,10 +59,10 @@ std::span<const char> Tekst::pierwszy()
 std::span<const char> Tekst::nastepny()
 {
     if (kodowanie == Kodowanie::bajty) {
-        return pamiec.first(czytaj(pamiec));
+        return pamiec.first(pobierz(pamiec));
     }
     while (true) {
-        const std::size_t wczytane = czytaj(surowe.subspan(przeniesione));
+        const std::size_t wczytane = pobierz(surowe.subspan(przeniesione));
         const std::span<const char> tekst = dekoduj(przeniesione + wczytane, wczytane == 0);
         if (!tekst.empty() || wczytane == 0) {
             return tekst;
@@ -74,7 +74,7 @@ std::span<const char> Tekst::nastepny()
 // input has ended, but in a file of bytes holds a 0x1A back from the end
 // of what it gives until the next read shows whether the input goes on.
 // (UTF-16 has its own rule, in dekoduj.)
-std::size_t Tekst::czytaj(std::span<char> dokad)
+std::size_t Tekst::pobierz(std::span<char> dokad)
 {
     while (!koniec) {
         const std::size_t przed = wstrzymany ? 1 : 0;

@@ -49,7 +49,7 @@ public:
 private:
     enum class Kodowanie { bajty, utf16le, utf16be };
 
-    std::size_t czytaj(std::span<char> dokad);
+    std::size_t pobierz(std::span<char> dokad);
     std::span<const char> dekoduj(std::size_t ile, bool ostatni);
 
     const Zrodlo& zrodlo;

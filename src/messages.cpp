@@ -50,10 +50,10 @@ namespace {
 
 void dopiszKod(std::string& tekst, unsigned char bajt)
 {
-    static constexpr char hex[] = "0123456789abcdef";
+    static constexpr char cyfry[] = "0123456789abcdef";
     tekst += "\\x";
-    tekst += hex[bajt >> 4];
-    tekst += hex[bajt & 0xf];
+    tekst += cyfry[bajt >> 4];
+    tekst += cyfry[bajt & 0xf];
 }
 
 // Characters that print as nothing or as a blank, and so would hide what a

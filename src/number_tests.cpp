@@ -27,8 +27,9 @@ constexpr std::array<std::uint8_t, 1000> sumyTrzechCyfr = [] {
     return sumy;
 }();
 
-// The sum of the squares of a's decimal digits; a is positive.
-std::int32_t sumaKwadratowCyfr(std::int32_t a)
+// The sum of the squares of a's decimal digits, as sumacjaKwadratowa
+// gives it but writing no dot; a is positive.
+std::int32_t sumaKwadratowBezKropki(std::int32_t a)
 {
     // Every step after the first starts below 1000, so it is one look-up.
     std::int32_t b = 0;
@@ -56,7 +57,7 @@ std::int32_t dojdz(std::int32_t a, Krok krok)
 std::int32_t sumacjaKwadratowa(std::int32_t a, std::string& slad)
 {
     assert(a > 0);
-    const std::int32_t b = sumaKwadratowCyfr(a);
+    const std::int32_t b = sumaKwadratowBezKropki(a);
     slad += '.';
     return b;
 }
@@ -74,7 +75,7 @@ Spacer spacer(std::int32_t a)
     std::uint32_t kroki = 0;
     const std::int32_t koniec = dojdz(a, [&kroki](std::int32_t b) {
         ++kroki;
-        return sumaKwadratowCyfr(b);
+        return sumaKwadratowBezKropki(b);
     });
     return {koniec == 1, kroki};
 }
