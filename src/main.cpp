@@ -82,32 +82,38 @@ std::runtime_error bladWejscia(const std::string& plik, const std::system_error&
     return std::runtime_error(nazwa + ": " + powod(kod));
 }
 
-// Opens the input the command line names and reads its integers, saying
-// so when there are fewer than a run takes.
+// Opens the input the command line names and reads its integers. A
+// failed open or read throws std::system_error.
+Wczytane odczytaj(const std::string& plik)
+{
+    if (plik == "-") {
+        kilof.otworzStandardowe();
+    } else {
+        kilof.otworz(plik);
+    }
+    // All the input is read and checked before anything is written, so
+    // bad input never leaves half an output behind.
+    return wczytajLiczby([](std::span<char> dokad) { return kilof.czytaj(dokad); }, plik);
+}
+
+// The integers of the input the command line names, saying so when there
+// are fewer than a run takes.
 Wczytane wczytaj(const std::string& plik)
 {
-    Wczytane wczytane;
     try {
-        if (plik == "-") {
-            kilof.otworzStandardowe();
-        } else {
-            kilof.otworz(plik);
+        Wczytane wczytane = odczytaj(plik);
+        const std::size_t ile = wczytane.liczby.size();
+        if (ile == 0) {
+            zglos(sformatuj(_("%s: warning: no integers found"), pokazWejscie(plik).c_str()));
+        } else if (ile < iteracje) {
+            zglos(sformatuj(przetlumacz("%s: warning: only %zu of %zu integers found",
+                                        "%s: warning: only %zu of %zu integers found", ile),
+                            pokazWejscie(plik).c_str(), ile, iteracje));
         }
-        // All the input is read and checked before anything is written,
-        // so bad input never leaves half an output behind.
-        wczytane = wczytajLiczby([](std::span<char> dokad) { return kilof.czytaj(dokad); }, plik);
+        return wczytane;
     } catch (const std::system_error& blad) {
         throw bladWejscia(plik, blad);
     }
-    const std::size_t ile = wczytane.liczby.size();
-    if (ile == 0) {
-        zglos(sformatuj(_("%s: warning: no integers found"), pokazWejscie(plik).c_str()));
-    } else if (ile < iteracje) {
-        zglos(sformatuj(przetlumacz("%s: warning: only %zu of %zu integers found",
-                                    "%s: warning: only %zu of %zu integers found", ile),
-                        pokazWejscie(plik).c_str(), ile, iteracje));
-    }
-    return wczytane;
 }
 
 // Writes `tekst` to standard output, or says why it could not.
