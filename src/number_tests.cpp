@@ -29,7 +29,7 @@ constexpr std::array<std::uint8_t, 1000> sumyTrzechCyfr = [] {
 
 // The sum of the squares of a's decimal digits, as sumacjaKwadratowa
 // gives it but writing no dot; a is positive.
-std::int32_t sumaKwadratowBezKropki(std::int32_t a)
+constexpr std::int32_t sumaKwadratowBezKropki(std::int32_t a)
 {
     // Every step after the first starts below 1000, so it is one look-up.
     std::int32_t b = 0;
@@ -39,17 +39,31 @@ std::int32_t sumaKwadratowBezKropki(std::int32_t a)
     return b + sumyTrzechCyfr[static_cast<std::size_t>(a)];
 }
 
-// Walks from a, taking each step with `krok`, to the value it stops at.
-template <class Krok>
-std::int32_t dojdz(std::int32_t a, Krok krok)
-{
-    assert(a > 0);
-    // Every sequence that misses 1 falls into the cycle 4, 16, 37, 58, 89,
-    // 145, 42, 20, so stopping at the first 4 ends every walk.
-    while (a != 1 && a != 4) {
-        a = krok(a);
+// The most a step can give: the sum for 1,999,999,999, of all the 32-bit
+// integers the one with the most nines.
+constexpr std::int32_t najwiekszaSuma = 1 + 9 * 9 * 9;
+
+// The walk from each value a step can give, 1 to 810, so that a walk is
+// one step and a look-up: whether it reaches 1, and in how many steps.
+// Every sequence that misses 1 falls into the cycle 4, 16, 37, 58, 89,
+// 145, 42, 20, so stopping at the first 4 ends every walk.
+constexpr std::array<Spacer, najwiekszaSuma + 1> drogi = [] {
+    std::array<Spacer, najwiekszaSuma + 1> wynik{};
+    for (std::int32_t a = 1; a <= najwiekszaSuma; ++a) {
+        std::int32_t b = a;
+        std::uint32_t kroki = 0;
+        for (; b != 1 && b != 4; ++kroki) {
+            b = sumaKwadratowBezKropki(b);
+        }
+        wynik[static_cast<std::size_t>(a)] = {b == 1, kroki};
     }
-    return a;
+    return wynik;
+}();
+
+// The walk from b, a value that a step can give.
+const Spacer& drogaOd(std::int32_t b)
+{
+    return drogi[static_cast<std::size_t>(b)];
 }
 
 } // namespace
@@ -64,20 +78,23 @@ std::int32_t sumacjaKwadratowa(std::int32_t a, std::string& slad)
 
 bool czyWesola(std::int32_t a, std::string& slad)
 {
-    const std::int32_t koniec = dojdz(a, [&slad](std::int32_t b) { return sumacjaKwadratowa(b, slad); });
-    slad += koniec == 1 ? '1' : '4';
+    // 1 and 4 take no step; from any other a, the first step writes its
+    // dot, and from where it lands the rest of the walk is known.
+    const Spacer& reszta = a == 1 || a == 4 ? drogaOd(a) : drogaOd(sumacjaKwadratowa(a, slad));
+    slad.append(reszta.kroki, '.');
+    slad += reszta.wesola ? '1' : '4';
     slad += '\t';
-    return koniec == 1;
+    return reszta.wesola;
 }
 
 Spacer spacer(std::int32_t a)
 {
-    std::uint32_t kroki = 0;
-    const std::int32_t koniec = dojdz(a, [&kroki](std::int32_t b) {
-        ++kroki;
-        return sumaKwadratowBezKropki(b);
-    });
-    return {koniec == 1, kroki};
+    assert(a > 0);
+    if (a == 1 || a == 4) {
+        return drogaOd(a);
+    }
+    const Spacer& reszta = drogaOd(sumaKwadratowBezKropki(a));
+    return {reszta.wesola, reszta.kroki + 1};
 }
 
 std::array<bool, 4> pierwsze(const std::array<std::int32_t, 4>& a)
