@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -24,10 +25,12 @@ namespace {
 //   4) the rows of tests/command_line_test.cpp and the e2e case
 //      command_line in tests/e2e.sh;
 //   5) NEWS.
-constexpr std::array<Opcja, 3> opcjeProgramu{{
-    {"help", '\0', Polecenie::Co::pomoc, false},
-    {"list", 'l', Polecenie::Co::klasyfikuj, true},
-    {"version", '\0', Polecenie::Co::wersja, false},
+constexpr std::array<Opcja, 5> opcjeProgramu{{
+    {"counts", 'c', Polecenie::Co::klasyfikuj, Ustawienie::liczniki},
+    {"help", '\0', Polecenie::Co::pomoc, Ustawienie::zadne},
+    {"integers", 'n', Polecenie::Co::klasyfikuj, Ustawienie::ileLiczb},
+    {"list", 'l', Polecenie::Co::klasyfikuj, Ustawienie::lista},
+    {"version", '\0', Polecenie::Co::wersja, Ustawienie::zadne},
 }};
 
 #ifdef _WIN32
@@ -36,30 +39,53 @@ constexpr bool naWindows = true;
 constexpr bool naWindows = false;
 #endif
 
+// The count that --integers gives: 1 to 2^63 - 1 in decimal digits, or
+// "all".
+std::uint64_t ileLiczb(std::string_view wartosc)
+{
+    if (wartosc == "all") {
+        return wszystkie;
+    }
+    constexpr std::uint64_t najwiecej = std::numeric_limits<std::int64_t>::max();
+    std::uint64_t ile = 0;
+    for (const char znak : wartosc) {
+        const auto cyfra = static_cast<unsigned>(static_cast<unsigned char>(znak) - '0');
+        if (cyfra > 9 || ile > (najwiecej - cyfra) / 10) {
+            ile = 0;
+            break;
+        }
+        ile = ile * 10 + cyfra;
+    }
+    if (ile == 0) {
+        throw BladUzycia(sformatuj(_("invalid number of integers: '%s'"), pokazNazwe(wartosc).c_str()));
+    }
+    return ile;
+}
+
 // Reads one command line against one table of options.
 class Rozbior {
 public:
     explicit Rozbior(std::span<const Opcja> jakieOpcje) : opcje(jakieOpcje) {}
 
-    Polecenie rozbierz(std::span<const char* const> argumenty)
+    Polecenie rozbierz(std::span<const char* const> jakieArgumenty)
     {
+        argumenty = jakieArgumenty;
         std::optional<std::string> plik;
         bool opcjeDalej = true; // until "--"
-        for (const std::string_view argument : argumenty) {
+        for (; nastepny < argumenty.size();) {
+            const std::string_view argument = argumenty[nastepny++];
             if (opcjeDalej && argument == "--") {
                 opcjeDalej = false;
             } else if (opcjeDalej && naWindows && argument == "/?") {
                 polecenie.co = Polecenie::Co::pomoc; // as Windows tools answer it
                 return polecenie;
             } else if (opcjeDalej && argument.starts_with("--")) {
-                if (zastosuj(dluga(argument))) {
+                if (dluga(argument)) {
                     return polecenie;
                 }
             } else if (opcjeDalej && argument.size() > 1 && argument.front() == '-') {
-                for (const char litera : argument.substr(1)) {
-                    if (zastosuj(krotka(litera))) {
-                        return polecenie;
-                    }
+                if (krotkie(argument.substr(1))) {
+                    return polecenie;
                 }
             } else if (plik) {
                 throw BladUzycia(sformatuj(_("extra operand '%s'"), pokazNazwe(argument).c_str()));
@@ -67,16 +93,21 @@ public:
                 plik = std::string(argument);
             }
         }
+        if (polecenie.liczniki && polecenie.lista) {
+            throw BladUzycia(sformatuj(_("options %s and %s are mutually exclusive"), "--counts", "--list"));
+        }
         polecenie.plik = plik.value_or(domyslnyPlik);
         return polecenie;
     }
 
 private:
-    // The option that the long option `argument`, "--" and a name, names:
-    // the one of that name, or else the only one whose name starts with it.
-    const Opcja& dluga(std::string_view argument) const
+    // Applies the long option `argument`, "--" and a name, and "=" and its
+    // argument: the option of that name, or else the only one whose name
+    // starts with it. Says whether it ends the command line.
+    bool dluga(std::string_view argument)
     {
-        const std::string_view slowo = argument.substr(2, argument.find('=') - 2);
+        const std::size_t rowna = argument.find('=');
+        const std::string_view slowo = argument.substr(2, rowna - 2);
         std::vector<const Opcja*> ktore;
         for (const Opcja& opcja : opcje) {
             if (opcja.nazwa == slowo) {
@@ -98,11 +129,46 @@ private:
             throw BladUzycia(sformatuj(_("option '%s' is ambiguous; possibilities:"), pokazNazwe(argument).c_str()) +
                              mozliwosci);
         }
-        if (slowo.size() + 2 != argument.size()) {
-            throw BladUzycia(
-                sformatuj(_("option '--%s' doesn't allow an argument"), std::string(ktore[0]->nazwa).c_str()));
+        const Opcja& opcja = *ktore[0];
+        const std::string nazwa(opcja.nazwa);
+        if (opcja.ustawienie != Ustawienie::ileLiczb) {
+            if (rowna != std::string_view::npos) {
+                throw BladUzycia(sformatuj(_("option '--%s' doesn't allow an argument"), nazwa.c_str()));
+            }
+            return zastosuj(opcja, {});
         }
-        return *ktore[0];
+        if (rowna != std::string_view::npos) {
+            return zastosuj(opcja, argument.substr(rowna + 1));
+        }
+        if (nastepny == argumenty.size()) {
+            throw BladUzycia(sformatuj(_("option '--%s' requires an argument"), nazwa.c_str()));
+        }
+        return zastosuj(opcja, argumenty[nastepny++]);
+    }
+
+    // Applies the short options `litery`, the letters after a "-", and the
+    // argument of the one that takes it: the rest of the letters, or else
+    // the next argument. Says whether they end the command line.
+    bool krotkie(std::string_view litery)
+    {
+        for (std::size_t k = 0; k < litery.size(); ++k) {
+            const Opcja& opcja = krotka(litery[k]);
+            if (opcja.ustawienie != Ustawienie::ileLiczb) {
+                if (zastosuj(opcja, {})) {
+                    return true;
+                }
+                continue;
+            }
+            if (k + 1 < litery.size()) {
+                return zastosuj(opcja, litery.substr(k + 1));
+            }
+            if (nastepny == argumenty.size()) {
+                throw BladUzycia(sformatuj(_("option requires an argument -- '%s'"),
+                                           pokazNazwe(litery.substr(k, 1)).c_str()));
+            }
+            return zastosuj(opcja, argumenty[nastepny++]);
+        }
+        return false;
     }
 
     const Opcja& krotka(char litera) const
@@ -116,11 +182,23 @@ private:
         return *opcja;
     }
 
-    // Applies `opcja`; says whether it ends the command line, as --help
-    // and --version do.
-    bool zastosuj(const Opcja& opcja)
+    // Applies `opcja`, with `wartosc` its argument where it takes one; says
+    // whether it ends the command line, as --help and --version do.
+    bool zastosuj(const Opcja& opcja, std::string_view wartosc)
     {
-        polecenie.lista = polecenie.lista || opcja.lista;
+        switch (opcja.ustawienie) {
+        case Ustawienie::zadne:
+            break;
+        case Ustawienie::lista:
+            polecenie.lista = true;
+            break;
+        case Ustawienie::liczniki:
+            polecenie.liczniki = true;
+            break;
+        case Ustawienie::ileLiczb:
+            polecenie.ile = ileLiczb(wartosc);
+            break;
+        }
         if (opcja.co == Polecenie::Co::klasyfikuj) {
             return false;
         }
@@ -129,6 +207,8 @@ private:
     }
 
     std::span<const Opcja> opcje;
+    std::span<const char* const> argumenty;
+    std::size_t nastepny = 0; // the argument after the one being read
     Polecenie polecenie;
 };
 

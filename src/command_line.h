@@ -1,6 +1,9 @@
 // The command line: its options and its operand.
 #pragma once
 
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -9,22 +12,29 @@
 // The file read when no FILE is given.
 inline const std::string domyslnyPlik = "liczby.txt";
 
+// The count that --integers=all gives: more integers than any input holds.
+inline constexpr std::uint64_t wszystkie = std::numeric_limits<std::uint64_t>::max();
+
 // What the command line asks for.
 struct Polecenie {
     enum class Co { klasyfikuj, pomoc, wersja };
     Co co = Co::klasyfikuj;
-    bool lista = false;              // --list: the table in place of the trace
-    std::string plik = domyslnyPlik; // "-" for standard input
+    bool lista = false;                 // --list: the table in place of the trace
+    bool liczniki = false;              // --counts: the counts alone
+    std::optional<std::uint64_t> ile;   // --integers: how many, written as they are read
+    std::string plik = domyslnyPlik;    // "-" for standard input
 };
 
 // An option: its long name, after "--"; its short letter, after "-", or
 // '\0' for none; and what it asks for: an action that ends the command
-// line (pomoc, wersja), or klasyfikuj with the setting it turns on.
+// line (pomoc, wersja), or klasyfikuj with the setting it makes. Only
+// Ustawienie::ileLiczb takes an argument.
+enum class Ustawienie { zadne, lista, liczniki, ileLiczb };
 struct Opcja {
     std::string_view nazwa;
     char litera;
     Polecenie::Co co;
-    bool lista;
+    Ustawienie ustawienie;
 };
 
 // A command line that asks for nothing the program does; what() names the
@@ -36,9 +46,12 @@ struct BladUzycia : std::runtime_error {
 // Reads the arguments that follow the program's name, as GNU programs
 // read theirs: options and the operand in any order, "--" ending the
 // options, "-" an operand, short letters together ("-l"), long options
-// whole or by a prefix that only one of them starts with; on Windows, "/?"
-// for --help, as Windows tools take it. The first --help or --version
-// wins over what follows it. Throws BladUzycia.
+// whole or by a prefix that only one of them starts with; an option's
+// argument after "=" or as the next argument, and a short one's also
+// right after its letter ("-n5"); on Windows, "/?" for --help, as Windows
+// tools take it. The first --help or --version wins over what follows it.
+// --integers takes a count from 1 to 2^63 - 1, or "all". Throws
+// BladUzycia.
 // `opcje` are the program's options but in the tests.
 Polecenie rozbierz(std::span<const char* const> argumenty);
 Polecenie rozbierz(std::span<const char* const> argumenty, std::span<const Opcja> opcje);

@@ -41,7 +41,7 @@ std::string dokumentacja()
 
 } // namespace
 
-std::string pomoc(std::size_t ileLiczb)
+std::string pomoc(std::uint64_t ileLiczb)
 {
     // One text per block, so that a changed line leaves the rest of a
     // translation in use. No line is wider than 79 columns.
@@ -50,12 +50,12 @@ std::string pomoc(std::size_t ileLiczb)
                   that the rest of the help uses. */
                _("Usage: wesole [OPTION]... [FILE]\n")) +
            sformatuj(
-               /* TRANSLATORS: what the program does. %zu is the count of
-                  integers read, 2001. */
-               _("Tell for each of the first %zu integers in FILE whether it is happy (whether\n"
-                 "repeatedly summing the squares of its digits reaches 1) and, for each happy\n"
-                 "one, whether it is prime.\n"),
-               ileLiczb) +
+               /* TRANSLATORS: what the program does. %llu is the count of
+                  integers read without --integers, 2001. */
+               _("Tell for each of the first %llu integers in FILE, or as many as --integers\n"
+                 "says, whether it is happy (whether repeatedly summing the squares of its\n"
+                 "digits reaches 1) and, for each happy one, whether it is prime.\n"),
+               static_cast<unsigned long long>(ileLiczb)) +
            "\n" +
            sformatuj(
                /* TRANSLATORS: %s is the name of the file read by default,
@@ -65,12 +65,17 @@ std::string pomoc(std::size_t ileLiczb)
                domyslnyPlik.c_str()) +
            "\n" +
            /* TRANSLATORS: the options' lines: the option as it stands, and
-              what it does from the 18th column on, as coreutils words it. */
-           _("  -l, --list     write a table, one row per integer, in place of the trace\n") +
+              what it does from the 21st column on, as coreutils words it.
+              'all' is the word the option takes, as it stands. */
+           _("  -n, --integers=N  classify the first N integers, or all of them when N is\n"
+             "                    'all', writing the output as they are read\n") +
+           _("  -c, --counts      write only the two counts, a tab between them, and a line\n"
+             "                    feed after them\n") +
+           _("  -l, --list        write a table, one row per integer, in place of the trace\n") +
            /* TRANSLATORS: as the help line of --help in coreutils. */
-           _("      --help     display this help and exit\n") +
+           _("      --help        display this help and exit\n") +
            /* TRANSLATORS: as the help line of --version in coreutils. */
-           _("      --version  output version information and exit\n") + "\n" +
+           _("      --version     output version information and exit\n") + "\n" +
            /* TRANSLATORS: the input's format. */
            _("The integers are separated by whitespace, in bytes such as ASCII or UTF-8, or\n"
              "in UTF-16 when a byte-order mark says so; a 0x1A (Ctrl-Z) that ends the file\n"
@@ -81,7 +86,12 @@ std::string pomoc(std::size_t ileLiczb)
              "and a tab, for each integer, then the count of happy integers, a tab and\n"
              "the count of happy primes) or the table goes to standard output, and\n"
              "messages go to standard error.\n") +
-           jezykKomunikatow() + "\n" +
+           "\n" +
+           /* TRANSLATORS: when the output is written. */
+           _("Without --integers, all the input is read and checked before anything is\n"
+             "written. With it, the output is written as the input is read, and when only\n"
+             "standard error is a terminal, a long run shows its progress there.\n") +
+           "\n" + jezykKomunikatow() + "\n" +
            /* TRANSLATORS: the exit statuses. */
            _("Exit status: 0 if the whole output was written, 1 on bad input or a failed\n"
              "read or write, 2 on a usage error.\n") +

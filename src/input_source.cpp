@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -63,4 +64,25 @@ void Wejscie::otworzStandardowe()
 std::size_t Wejscie::czytaj(std::span<char> dokad)
 {
     return czytajRaz(deskryptor, dokad);
+}
+
+bool Wejscie::terminal() const
+{
+    return ::terminal(deskryptor);
+}
+
+std::optional<std::uint64_t> Wejscie::rozmiar() const
+{
+#ifdef _WIN32
+    struct _stat64 o; // of 64 bits, as stat's are not there
+    if (_fstat64(deskryptor, &o) != 0 || (o.st_mode & _S_IFMT) != _S_IFREG) {
+        return std::nullopt;
+    }
+#else
+    struct stat o;
+    if (fstat(deskryptor, &o) != 0 || !S_ISREG(o.st_mode)) {
+        return std::nullopt;
+    }
+#endif
+    return static_cast<std::uint64_t>(o.st_size);
 }

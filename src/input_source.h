@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -27,6 +29,11 @@ public:
     // unless it has ended, and says how many; 0 at its end. Throws
     // std::system_error when the read fails.
     std::size_t czytaj(std::span<char> dokad);
+
+    // Whether the input is a terminal, and its size in bytes when it is a
+    // regular file.
+    bool terminal() const;
+    std::optional<std::uint64_t> rozmiar() const;
 
 private:
     int deskryptor = -1;

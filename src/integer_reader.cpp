@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <stdexcept>
-#include <utility>
 
 namespace {
 
@@ -87,23 +87,23 @@ public:
     // A bad item needs no more reading once there is enough of it to show.
     bool przeczytanyDosc() const { return !dobry && dlugosc >= poczatek.size(); }
 
-    // Finishes the item: its value, when it is an integer in range;
-    // otherwise the message that names it, thrown.
-    std::int32_t zakoncz(const std::string& plik, std::uint64_t wiersz) const
+    // Whether the item is an integer in range, and its value when it is.
+    bool calkowita() const { return dobry && cyfry && !ujemny && wZakresie(wartosc); }
+    std::int32_t liczba() const { return static_cast<std::int32_t>(wartosc); }
+
+    // Throws the message that names the item, which is no integer in
+    // range, standing on line `wiersz` of the input `plik`.
+    [[noreturn]] void zglosBlad(const std::string& plik, std::uint64_t wiersz) const
     {
-        const bool liczba = dobry && cyfry;
-        if (liczba && !ujemny && wZakresie(wartosc)) {
-            return static_cast<std::int32_t>(wartosc);
-        }
         const std::string pokazany =
             pokazElement(std::string_view(poczatek.data(), std::min(dlugosc, pokazywane)), dlugosc > pokazywane) +
             (dlugosc > pokazywane ? "..." : "");
         const auto linia = static_cast<unsigned long long>(wiersz);
         const std::string nazwa = pokazWejscie(plik);
         throw std::runtime_error(
-            liczba ? sformatuj(_("%s:%llu: \"%s\" is out of range %d to %d"), nazwa.c_str(), linia,
-                               pokazany.c_str(), najmniejsza, najwieksza)
-                   : sformatuj(_("%s:%llu: \"%s\" is not an integer"), nazwa.c_str(), linia, pokazany.c_str()));
+            dobry && cyfry ? sformatuj(_("%s:%llu: \"%s\" is out of range %d to %d"), nazwa.c_str(), linia,
+                                       pokazany.c_str(), najmniejsza, najwieksza)
+                           : sformatuj(_("%s:%llu: \"%s\" is not an integer"), nazwa.c_str(), linia, pokazany.c_str()));
     }
 
 private:
@@ -115,19 +115,30 @@ private:
     std::uint64_t wartosc = 0;
 };
 
-// The reading of the items, a block of text at a time.
+// The reading of the items, a block of text at a time, handing the
+// integers on in batches.
 class Odczyt {
 public:
-    explicit Odczyt(const std::string& jakiPlik) : plik(jakiPlik)
+    Odczyt(const std::string& jakiPlik, std::uint64_t ileLiczb, const Odbiorca& jakiOdbiorca)
+        : plik(jakiPlik), zostalo(ileLiczb), odbiorca(jakiOdbiorca)
     {
-        wczytane.liczby.reserve(iteracje);
-        wczytane.wiersze.reserve(iteracje);
     }
 
     // Takes the items of `blok`, and the rest of an item that the last one
-    // cut; says whether it now has the last integer wanted. An item that
-    // `blok` cuts is kept for the next.
+    // cut, and hands on the integers it has; says whether it now has the
+    // last integer wanted. An item that `blok` cuts is kept for the next.
     bool wez(std::span<const char> blok)
+    {
+        const bool dosc = wezLiczby(blok);
+        oddaj();
+        return dosc;
+    }
+
+    // How many integers it has read.
+    std::uint64_t ile() const { return przeczytane; }
+
+private:
+    bool wezLiczby(std::span<const char> blok)
     {
         const char* p = blok.data();
         const char* const koniec = p + blok.size();
@@ -154,45 +165,77 @@ public:
             if (p == koniec) {
                 break; // the item may go on in the next block
             }
-            if (dodaj(element.zakoncz(plik, wiersz))) {
+            if (!element.calkowita()) {
+                zglos();
+            }
+            if (dodaj(element.liczba())) {
                 return true;
             }
             element = Element{};
         }
         if (element.przeczytanyDosc()) {
-            element.zakoncz(plik, wiersz); // throws: the item is bad
+            zglos(); // the item is bad
         }
         return false;
     }
 
-    Wczytane wynik() { return std::move(wczytane); }
-
-private:
+    // Says whether that was the last integer wanted.
     bool dodaj(std::int32_t liczba)
     {
-        wczytane.liczby.push_back(liczba);
-        wczytane.wiersze.push_back(wiersz);
-        return wczytane.liczby.size() == iteracje;
+        liczby[wPartii] = liczba;
+        wiersze[wPartii] = wiersz;
+        ++przeczytane;
+        if (++wPartii == partia) {
+            oddaj();
+        }
+        return --zostalo == 0;
+    }
+
+    void oddaj()
+    {
+        if (wPartii > 0) {
+            odbiorca(std::span(liczby.get(), wPartii), std::span(wiersze.get(), wPartii));
+            wPartii = 0;
+        }
+    }
+
+    // The bad item in `element`, once the integers before it are handed on.
+    [[noreturn]] void zglos()
+    {
+        oddaj();
+        element.zglosBlad(plik, wiersz);
     }
 
     const std::string& plik;
-    Wczytane wczytane;
+    std::uint64_t zostalo; // integers still wanted
+    const Odbiorca& odbiorca;
+    std::uint64_t przeczytane = 0;
     std::uint64_t wiersz = 1;
     Element element;
+    // the batch not yet handed on: on the heap, as the program runs in a
+    // small stack, and not cleared first, as only what is written is read
+    static constexpr std::size_t partia = 4096;
+    std::unique_ptr<std::int32_t[]> liczby = std::make_unique_for_overwrite<std::int32_t[]>(partia);
+    std::unique_ptr<std::uint64_t[]> wiersze = std::make_unique_for_overwrite<std::uint64_t[]>(partia);
+    std::size_t wPartii = 0;
 };
 
 } // namespace
 
-Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& plik)
+std::uint64_t czytajLiczby(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile,
+                           const Odbiorca& odbiorca)
 {
-    Odczyt odczyt(plik);
+    Odczyt odczyt(plik, ile, odbiorca);
+    if (ile == 0) {
+        return 0;
+    }
     Tekst tekst(zrodlo);
     for (std::span<const char> blok = tekst.pierwszy(); !blok.empty(); blok = tekst.nastepny()) {
         if (odczyt.wez(blok)) {
-            return odczyt.wynik();
+            return odczyt.ile();
         }
     }
     // The end of the input ends the last item as whitespace would.
     odczyt.wez(std::span(" ", 1));
-    return odczyt.wynik();
+    return odczyt.ile();
 }

@@ -5,23 +5,25 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
-#include <vector>
 
-// How many integers one run classifies.
-inline constexpr std::size_t iteracje = 2001;
+// How many integers a run classifies when it is not told how many.
+inline constexpr std::uint64_t iteracje = 2001;
 
-// The integers read, and for each the line it stood on.
-struct Wczytane {
-    std::vector<std::int32_t> liczby;
-    std::vector<std::uint64_t> wiersze;
-};
+// Takes the integers read so far, in order, and for each the line it
+// stood on, as the reader hands them over.
+using Odbiorca = std::function<void(std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze)>;
 
-// Reads the first `iteracje` integers from `zrodlo`, or all of them when
-// there are fewer. The reader stops once it has the 2001st and has seen,
-// from the byte after it, that it ends: no read starts later than that
-// byte, so a long tail is never read, and a pipe gives its answer as soon
-// as the 2001st integer and the byte after it have come.
+// Reads the first `ile` integers from `zrodlo`, or all of them when there
+// are fewer, and hands them to
+// `odbiorca` as it goes: at most some thousands at a time, and all that it
+// has before each next read of the source; says how many there were. The
+// reader stops once it has the last integer wanted and has seen, from the
+// byte after it, that it ends: no read starts later than that byte, so a
+// long tail is never read, and a pipe gives its answer as soon as that
+// integer and the byte after it have come.
 //
 // Items are maximal runs of bytes other than space, \t, \n, \v, \f and \r.
 // Each must be an optional "+" or "-" and one or more digits 0 to 9, with a
@@ -31,10 +33,12 @@ struct Wczytane {
 // read by the same rules and shown in messages by its UTF-8 bytes; a lone
 // surrogate or an odd final byte stands as U+FFFD, which makes its item no
 // integer. One 0x1A that is the input's very last byte is ignored, as
-// Windows tools mark the end of a file. The first item that is not an integer
-// throws std::runtime_error with a message such as
+// Windows tools mark the end of a file. The first item that is not an
+// integer throws std::runtime_error, once every integer before it has been
+// handed over, with a message such as
 //   liczby.txt:3: "12abc" is not an integer
 // where liczby.txt is the input `plik` as messages name it (pokazWejscie)
 // and 3 the line, 1 more than the line feeds before the item; a failed
 // read passes its std::system_error up.
-Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& plik);
+std::uint64_t czytajLiczby(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile,
+                           const Odbiorca& odbiorca);

@@ -1,15 +1,17 @@
 // wesole: reads the first 2001 integers of a file (liczby.txt in the
 // current directory, another file the command line names, or standard input),
-// tells for each whether it is happy and for each happy one whether it is
-// prime, and writes the trace of every happy-number test and then the two
-// counts, or a table of every answer.
+// or as many as it is asked, tells for each whether it is happy and for each
+// happy one whether it is prime, and writes the trace of every happy-number
+// test and then the two counts, or a table of every answer, or the counts
+// alone.
 #include "command_line.h"
 #include "help.h"
 #include "input_source.h"
 #include "integer_reader.h"
 #include "messages.h"
 #include "name_hint.h"
-#include "number_tests.h"
+#include "progress_line.h"
+#include "run_output.h"
 #include "standard_streams.h"
 
 #ifdef _WIN32
@@ -20,53 +22,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <vector>
 
 Wejscie kilof;
 
 namespace {
 
-// The trace of every integer's walk, then the count of happy integers, a
-// tab and the count of happy primes.
-std::string slad(const std::vector<std::int32_t>& liczby)
-{
-    std::string wyjscie;
-    std::int32_t pdpnktB = 0; // happy integers
-    std::vector<std::int32_t> wesole;
-    for (const std::int32_t kursStatku : liczby) {
-        if (czyWesola(kursStatku, wyjscie)) {
-            ++pdpnktB;
-            wesole.push_back(kursStatku);
-        }
-    }
-    const std::size_t pdpnktD = ilePierwszych(wesole); // happy primes
-    wyjscie += std::to_string(pdpnktB);
-    wyjscie += '\t';
-    wyjscie += std::to_string(pdpnktD);
-    return wyjscie;
-}
-
-// A header row, then a row for each integer: the line it stood on, its
-// value, its digit-square steps, whether it is happy and whether it is
-// prime; tab-separated, each row ending in a line feed.
-std::string tabela(const Wczytane& wczytane)
-{
-    std::string wyjscie = "line\tinteger\tsteps\thappy\tprime\n";
-    const std::vector<bool> czyPierwsze = ktorePierwsze(wczytane.liczby);
-    const auto takNie = [](bool odpowiedz) { return odpowiedz ? "yes" : "no"; };
-    for (std::size_t i = 0; i < wczytane.liczby.size(); ++i) {
-        const Spacer droga = spacer(wczytane.liczby[i]);
-        wyjscie += std::to_string(wczytane.wiersze[i]) + '\t' + std::to_string(wczytane.liczby[i]) + '\t' +
-                   std::to_string(droga.kroki) + '\t' + takNie(droga.wesola) + '\t' + takNie(czyPierwsze[i]) +
-                   '\n';
-    }
-    return wyjscie;
-}
+// How much output a run that writes as it reads makes before it writes it.
+constexpr std::size_t blokWyjscia = std::size_t{1} << 18;
 
 // The message for the input `plik` that the system could not open or
 // read, for the reason `blad`.
@@ -82,39 +50,10 @@ std::runtime_error bladWejscia(const std::string& plik, const std::system_error&
     return std::runtime_error(nazwa + ": " + powod(kod));
 }
 
-// Opens the input the command line names and reads its integers. A
-// failed open or read throws std::system_error.
-Wczytane odczytaj(const std::string& plik)
-{
-    if (plik == "-") {
-        kilof.otworzStandardowe();
-    } else {
-        kilof.otworz(plik);
-    }
-    // All the input is read and checked before anything is written, so
-    // bad input never leaves half an output behind.
-    return wczytajLiczby([](std::span<char> dokad) { return kilof.czytaj(dokad); }, plik);
-}
-
-// The integers of the input the command line names, saying so when there
-// are fewer than a run takes.
-Wczytane wczytaj(const std::string& plik)
-{
-    try {
-        Wczytane wczytane = odczytaj(plik);
-        const std::size_t ile = wczytane.liczby.size();
-        if (ile == 0) {
-            zglos(sformatuj(_("%s: warning: no integers found"), pokazWejscie(plik).c_str()));
-        } else if (ile < iteracje) {
-            zglos(sformatuj(przetlumacz("%s: warning: only %zu of %zu integers found",
-                                        "%s: warning: only %zu of %zu integers found", ile),
-                            pokazWejscie(plik).c_str(), ile, iteracje));
-        }
-        return wczytane;
-    } catch (const std::system_error& blad) {
-        throw bladWejscia(plik, blad);
-    }
-}
+// Output that did not reach standard output, worded.
+struct BladZapisu : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Writes `tekst` to standard output, or says why it could not.
 void wyslij(const std::string& tekst)
@@ -122,8 +61,81 @@ void wyslij(const std::string& tekst)
     try {
         wypisz(tekst);
     } catch (const std::system_error& blad) {
-        throw std::runtime_error(sformatuj(_("write error: %s"), powod(blad.code().value()).c_str()));
+        throw BladZapisu(sformatuj(_("write error: %s"), powod(blad.code().value()).c_str()));
     }
+}
+
+// Warns when the input held fewer integers than the run asked for: `ile`
+// of `chciane`.
+void ostrzez(const std::string& plik, std::uint64_t ile, std::uint64_t chciane)
+{
+    if (ile == 0) {
+        zglos(sformatuj(_("%s: warning: no integers found"), pokazWejscie(plik).c_str()));
+    } else if (ile < chciane && chciane != wszystkie) {
+        zglos(sformatuj(przetlumacz("%s: warning: only %llu of %llu integers found",
+                                    "%s: warning: only %llu of %llu integers found", ile),
+                        pokazWejscie(plik).c_str(), static_cast<unsigned long long>(ile),
+                        static_cast<unsigned long long>(chciane)));
+    }
+}
+
+// Classifies the integers of the input that `polecenie` names and writes
+// what it asks for. Without --integers, the first 2001, all read and
+// checked before anything is written, so that bad input never leaves half
+// an output behind; with it, as many as it says, written as they are
+// read, in blocks, as a filter writes, with a progress line for a person
+// who waits at a terminal.
+void klasyfikuj(const Polecenie& polecenie)
+{
+    const std::string& plik = polecenie.plik;
+    const bool naBiezaco = polecenie.ile.has_value();
+    const std::uint64_t chciane = polecenie.ile.value_or(iteracje);
+    Wyniki wyniki(polecenie.liczniki ? Forma::liczniki : polecenie.lista ? Forma::tabela : Forma::slad);
+    const auto wyslijGotowe = [&wyniki] {
+        wyslij(wyniki.gotowe());
+        wyniki.gotowe().clear();
+    };
+    std::uint64_t ile = 0;
+    try {
+        if (plik == "-") {
+            kilof.otworzStandardowe();
+        } else {
+            kilof.otworz(plik);
+        }
+        Postep postep(naBiezaco && terminal(2) && !terminal(1) && !kilof.terminal(), kilof);
+        std::uint64_t bajty = 0;
+        const Zrodlo zrodlo = [&bajty](std::span<char> dokad) {
+            const std::size_t wczytane = kilof.czytaj(dokad);
+            bajty += wczytane;
+            return wczytane;
+        };
+        const auto przyjmij = [&](std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze) {
+            wyniki.dodaj(liczby, wiersze);
+            if (naBiezaco && wyniki.gotowe().size() >= blokWyjscia) {
+                postep.wymaz();
+                wyslijGotowe();
+            }
+            postep.pokaz(ile += liczby.size(), bajty);
+        };
+        // by reference, which std::function holds without an allocation
+        ile = czytajLiczby(zrodlo, plik, chciane, std::ref(przyjmij));
+    } catch (const BladZapisu&) {
+        throw;
+    } catch (const std::system_error& blad) {
+        // The input failed: what came before the failure stays written.
+        if (naBiezaco) {
+            wyslijGotowe();
+        }
+        throw bladWejscia(plik, blad);
+    } catch (const std::runtime_error&) {
+        if (naBiezaco) {
+            wyslijGotowe(); // and so does what came before a bad item
+        }
+        throw;
+    }
+    ostrzez(plik, ile, chciane);
+    wyniki.zakoncz();
+    wyslijGotowe();
 }
 
 // The run, for the arguments that follow the program's name.
@@ -142,8 +154,7 @@ int uruchom(std::span<const char* const> argumenty)
         case Polecenie::Co::klasyfikuj:
             break;
         }
-        const Wczytane wczytane = wczytaj(polecenie.plik);
-        wyslij(polecenie.lista ? tabela(wczytane) : slad(wczytane.liczby));
+        klasyfikuj(polecenie);
         return 0;
     } catch (const BladUzycia& blad) {
         zglos(blad.what());

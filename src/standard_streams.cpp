@@ -104,6 +104,15 @@ void wypiszBledy(const std::string& tekst)
     std::fputs(tekst.c_str(), stderr);
 }
 
+bool terminal(int deskryptor)
+{
+#ifdef _WIN32
+    return _isatty(deskryptor) != 0;
+#else
+    return isatty(deskryptor) != 0;
+#endif
+}
+
 std::size_t czytajRaz(int deskryptor, std::span<char> dokad)
 {
     return ponawiaj(deskryptor, false, dokad, [](int d, char* b, unsigned ile) { return read(d, b, ile); });

@@ -13,6 +13,9 @@
 // end it, as Windows users type it. Elsewhere there is nothing to do.
 void jakoBajty(int deskryptor);
 
+// Whether `deskryptor` is a terminal (a console on Windows).
+bool terminal(int deskryptor);
+
 // One system read into `dokad`, or write of `dane`, on `deskryptor`: as
 // many bytes as the system moves at once, and says how many (0 from a
 // read: the end of the input). A call that a signal cuts short is made

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,41 @@ TEST(Rozbierz, TakesWhatEachCallAsksFor)
     }
 }
 
+// How many integers, and the counts alone: the count as the option's
+// argument in each way GNU programs take one, and "all".
+TEST(Rozbierz, TakesHowManyAndTheCounts)
+{
+    struct Case {
+        std::vector<const char*> argumenty;
+        std::optional<std::uint64_t> ile;
+        bool liczniki;
+        bool lista;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, false, false},
+        {{"-c"}, std::nullopt, true, false},
+        {{"--counts", "dane.txt"}, std::nullopt, true, false},
+        {{"-n", "5"}, 5, false, false},
+        {{"-n5"}, 5, false, false},
+        {{"--integers=5"}, 5, false, false},
+        {{"--integers", "5"}, 5, false, false},
+        {{"--int=007"}, 7, false, false},
+        {{"-n", "all"}, wszystkie, false, false},
+        {{"-ln3"}, 3, false, true},
+        {{"-cn", "9"}, 9, true, false},
+        {{"-n", "1", "-n", "2"}, 2, false, false},
+        {{"-n", "9223372036854775807"}, 9223372036854775807u, false, false},
+    };
+    for (const Case& c : cases) {
+        const Reading reading = read(c.argumenty);
+        EXPECT_EQ(reading.message, "") << describe(c.argumenty);
+        EXPECT_EQ(reading.polecenie.ile, c.ile) << describe(c.argumenty);
+        EXPECT_EQ(reading.polecenie.liczniki, c.liczniki) << describe(c.argumenty);
+        EXPECT_EQ(reading.polecenie.lista, c.lista) << describe(c.argumenty);
+    }
+    EXPECT_EQ(read({"-n", "--", "x"}).message, "invalid number of integers: '--'");
+}
+
 TEST(Rozbierz, NamesWhatIsWrong)
 {
     struct Case {
@@ -103,6 +140,22 @@ TEST(Rozbierz, NamesWhatIsWrong)
         {{"--list=yes"}, "option '--list' doesn't allow an argument"},
         {{"--li=1"}, "option '--list' doesn't allow an argument"},
         {{"--help="}, "option '--help' doesn't allow an argument"},
+        // a count that is none, too large, or missing
+        {{"-n", "0"}, "invalid number of integers: '0'"},
+        {{"-n", "-5"}, "invalid number of integers: '-5'"},
+        {{"-n+5"}, "invalid number of integers: '+5'"},
+        {{"-nx"}, "invalid number of integers: 'x'"},
+        {{"--integers=1e3"}, "invalid number of integers: '1e3'"},
+        {{"--integers="}, "invalid number of integers: ''"},
+        {{"-n", "9223372036854775808"}, "invalid number of integers: '9223372036854775808'"},
+        {{"-n", "99999999999999999999999"}, "invalid number of integers: '99999999999999999999999'"},
+        {{"-n"}, "option requires an argument -- 'n'"},
+        {{"-ln"}, "option requires an argument -- 'n'"},
+        {{"--integers"}, "option '--integers' requires an argument"},
+        {{"a", "--in"}, "option '--integers' requires an argument"},
+        // the counts have no table
+        {{"-c", "-l"}, "options --counts and --list are mutually exclusive"},
+        {{"--list", "--counts", "-n", "3"}, "options --counts and --list are mutually exclusive"},
         // bytes that could drive a terminal are shown, never written
         {{"--\x1b[2J"}, "unrecognized option '--\\x1b[2J'"},
         {{"-\x1b"}, "invalid option -- '\\x1b'"},
@@ -119,10 +172,10 @@ TEST(Rozbierz, NamesWhatIsWrong)
 TEST(Rozbierz, TellsAnAmbiguousPrefix)
 {
     const Opcja opcje[] = {
-        {"list", 'l', Co::klasyfikuj, true},
-        {"lines", 'n', Co::klasyfikuj, false},
-        {"line", '\0', Co::wersja, false},
-        {"help", '\0', Co::pomoc, false},
+        {"list", 'l', Co::klasyfikuj, Ustawienie::lista},
+        {"lines", 'n', Co::klasyfikuj, Ustawienie::zadne},
+        {"line", '\0', Co::wersja, Ustawienie::zadne},
+        {"help", '\0', Co::pomoc, Ustawienie::zadne},
     };
     EXPECT_EQ(read({"--lis"}, opcje).polecenie.lista, true);
     EXPECT_EQ(read({"--line"}, opcje).polecenie.co, Co::wersja);

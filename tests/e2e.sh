@@ -99,7 +99,21 @@ expect() {
     [ "$status" = "$want_status" ] || fail "exit status $status, not $want_status"
     if [ "$status" = 0 ] && [ "$how" = file ] && [ $# = 0 ]; then
         listing_agrees
+        other_forms_agree
     fi
+}
+
+# Runs wesole on the same input as it writes while it reads, with -n 2001,
+# which must write the same bytes and say the same; and with --counts,
+# which must write the counts of got.out alone, and a line feed.
+other_forms_agree() {
+    "${run[@]}" -n 2001 < "$input" > streamed.out 2> streamed.err || fail "-n 2001: exit status $?"
+    cmp -s got.out streamed.out || fail "-n 2001 writes other output: $(cmp got.out streamed.out 2>&1 || true)"
+    cmp -s got.err streamed.err || fail "-n 2001 says '$(cat streamed.err)', not '$(cat got.err)'"
+    "${run[@]}" --counts < "$input" > counts.out 2> /dev/null || fail "--counts: exit status $?"
+    [ "$(cat counts.out)" = "$(tr '\t' '\n' < got.out | tail -n 2 | paste -s)" ] ||
+        fail "--counts writes '$(cat counts.out)'"
+    [ "$(tail -c 1 counts.out | od -An -c | tr -d ' ')" = '\n' ] || fail "--counts writes no final line feed"
 }
 
 # Runs wesole --list on the same input and checks that its table counts
@@ -276,6 +290,40 @@ case_standard_input_as_it_comes() {
     expect 0 "$(repeat "$trace_7" 2001)"$'2001\t2001' "" file fifo
     kill -0 "$writer" 2> /dev/null || fail "wesole answered only once the writer had closed"
     kill "$writer"
+    # and so with as many as --integers asks for
+    (repeat $'7\n' 5; exec sleep 60) > fifo 2> /dev/null &
+    writer=$!
+    expect 0 "$(repeat "$trace_7" 5)"$'5\t5' "" file -n 5 fifo
+    kill -0 "$writer" 2> /dev/null || fail "wesole -n 5 answered only once the writer had closed"
+    kill "$writer"
+}
+
+case_integers_as_they_come() {
+    # --integers: as many as it says, or all of them, written as they are
+    # read; a warning only where the input holds fewer than it asked for.
+    repeat $'7\n' 3000 > liczby.txt
+    local rows=$'line\tinteger\tsteps\thappy\tprime\n1\t7\t5\tyes\tyes\n2\t7\t5\tyes\tyes\n'
+    expect 0 "$(repeat "$trace_7" 2500)"$'2500\t2500' "" file -n 2500
+    expect 0 "$(repeat "$trace_7" 3000)"$'3000\t3000' "" file -n all
+    expect 0 "$(repeat "$trace_7" 3000)"$'3000\t3000' "$(short_warning 3000 | sed 's/ 2001 / 4000 /')"$'\n' file --integers=4000
+    expect 0 $'3000\t3000\n' "" file -n all -c
+    expect 0 "$rows" "" file -n 2 --list
+    : > empty
+    expect 0 $'0\t0' "$(short_warning 0 empty)"$'\n' file -n all empty
+    # A bad item after more output than one block ends the run there: what
+    # came before it is written, and no counts.
+    { repeat $'7\n' 60000; printf 'x\n7\n'; } > liczby.txt
+    expect 1 "$(repeat "$trace_7" 60000)" $'wesole: liczby.txt:60001: "x" is not an integer\n' file -n all
+    # Whatever the input's length, the memory stays that of a short run:
+    # here a million rows of the table.
+    bounded_setup
+    repeat $'123456789\n' 100000 > tenth.txt
+    for _ in 1 2 3 4 5 6 7 8 9 10; do cat tenth.txt; done > liczby.txt
+    /usr/bin/time -f %M -o peak "${run[@]}" -n all --list > got.out 2> got.err < /dev/null ||
+        fail "-n all --list: exit status $?, $(cat got.err)"
+    peak=$(tail -n 1 peak)
+    [ "$(wc -l < got.out)" = 1000001 ] || fail "-n all --list wrote $(wc -l < got.out) lines"
+    check_peak
 }
 
 case_non_blocking() {

@@ -15,7 +15,8 @@ TEST(Pomoc, DescribesTheProgram)
     EXPECT_TRUE(help.starts_with("Usage: wesole [OPTION]... [FILE]\n")) << help;
     EXPECT_NE(help.find("the first 5 integers"), std::string::npos) << help;
     EXPECT_NE(help.find("read liczby.txt in"), std::string::npos) << help;
-    for (const char* const option : {"  -l, --list  ", "      --help  ", "      --version  "}) {
+    for (const char* const option : {"  -n, --integers=N  ", "  -c, --counts  ", "  -l, --list  ", "      --help  ",
+                                     "      --version  "}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     // where the rest is: the manual page, or the zip's README on Windows

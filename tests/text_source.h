@@ -1,13 +1,16 @@
 // A text as the input reader's source, for the tests and the fuzz target,
-// and the texts they read.
+// the texts they read, and what the reader hands over, kept.
 #pragma once
 
 #include "input_text.h"
+#include "integer_reader.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 // Gives `text` in pieces of at most `piece` bytes, as a pipe gives what has
 // come so far, and keeps where each read started.
@@ -46,3 +49,27 @@ inline std::string utf16(const std::u16string& units, bool littleEndian)
 // the reader asks for: each must give the same answer, so that no item
 // reads differently for being cut, wherever the cut falls.
 inline constexpr std::size_t pieceSizes[] = {1, 2, 3, 4, 7, 16, rozmiarBloku};
+
+// The integers that czytajLiczby hands over, in order, and for each the
+// line it stood on.
+struct Wczytane {
+    std::vector<std::int32_t> liczby;
+    std::vector<std::uint64_t> wiersze;
+};
+
+// The first `ile` integers of `zrodlo`, as czytajLiczby reads them, kept;
+// what it says it read must be what it handed over.
+inline Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile = iteracje)
+{
+    Wczytane wczytane;
+    const std::uint64_t przeczytane =
+        czytajLiczby(zrodlo, plik, ile, [&wczytane](std::span<const std::int32_t> liczby,
+                                                    std::span<const std::uint64_t> wiersze) {
+            wczytane.liczby.insert(wczytane.liczby.end(), liczby.begin(), liczby.end());
+            wczytane.wiersze.insert(wczytane.wiersze.end(), wiersze.begin(), wiersze.end());
+        });
+    if (przeczytane != wczytane.liczby.size()) {
+        wczytane.liczby.clear(); // a count that no test expects
+    }
+    return wczytane;
+}

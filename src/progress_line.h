@@ -1,0 +1,39 @@
+// A line on standard error that tells a person at a terminal how a long
+// run goes: how many integers are done and, for a file, how much of it is
+// read and how long the rest will take.
+#pragma once
+
+#include "input_source.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+class Postep {
+public:
+    // A line that shows only when `widoczny`, once the run has gone on for
+    // a second, for the input `wejscie`. A run that shows none asks the
+    // system nothing for it.
+    Postep(bool widoczny, const Wejscie& wejscie);
+    ~Postep();
+    Postep(const Postep&) = delete;
+    Postep& operator=(const Postep&) = delete;
+
+    // Redraws the line for `liczby` integers done and `bajty` bytes read,
+    // when it is time to: at most a few times a second, and never in the
+    // run's first second. Costs nearly nothing when it is not.
+    void pokaz(std::uint64_t liczby, std::uint64_t bajty);
+
+    // Erases the line, so that a message or the shell's prompt takes its
+    // place; it shows again at the next redraw.
+    void wymaz();
+
+private:
+    using Zegar = std::chrono::steady_clock;
+    bool widoczny;
+    std::optional<std::uint64_t> rozmiar;
+    Zegar::time_point poczatek;
+    Zegar::time_point nastepny;
+    std::size_t szerokosc = 0; // of the line on the terminal now, 0 for none
+};
