@@ -32,6 +32,7 @@ skip() {
 declare -A runs_in=(
     [standard_input_as_it_comes]=unix # FIFOs
     [non_blocking]=unix               # non-blocking pipes
+    [progress_line]=unix              # a pseudo-terminal
     [input_output_error]=unix         # /proc/self/mem
     [small_stack]=unix                # a stack limit that ulimit sets
     [huge_sparse_file]=unix           # the count of the bytes read, apart from Wine's own
@@ -296,6 +297,17 @@ case_standard_input_as_it_comes() {
     expect 0 "$(repeat "$trace_7" 5)"$'5\t5' "" file -n 5 fifo
     kill -0 "$writer" 2> /dev/null || fail "wesole -n 5 answered only once the writer had closed"
     kill "$writer"
+}
+
+case_progress_line() {
+    # With --integers, a run of more than a second shows its progress on a
+    # terminal that standard error alone goes to, in the user's language,
+    # and erases it at the end; a file never gets it.
+    command -v python3 > /dev/null || skip "python3 is not installed"
+    python3 "$source_dir/tests/progress.py" 'integers read' "${run[@]}" || fail "progress line in English"
+    python3 "$source_dir/tests/progress.py" "$(say 'przeczytano' 'integers read')" \
+        env LANGUAGE=pl LC_ALL=C.UTF-8 "${run[@]}" || fail "progress line in Polish"
+    python3 "$source_dir/tests/progress.py" --no-terminal 'integers read' "${run[@]}" || fail "progress line in a file"
 }
 
 case_integers_as_they_come() {
