@@ -1,7 +1,9 @@
 // libFuzzer target for the input reader. For every input, read in pieces
-// of every size, the reader must either name exactly one bad item, in one of
-// its two message forms, or return at most 2001 integers from 1 to
-// 2147483647; and its answer must be the one that a plain re-reading of the
+// of every size, for 2001 integers, for all of them and for a count that
+// the input's first byte gives, the reader must hand over at most that
+// many integers from 1 to 2147483647, each with its line, and then either
+// end or name exactly one bad item, in one of its two message forms; and
+// what it hands over and says must be what a plain re-reading of the
 // text, below, gives.
 #include "integer_reader.h"
 #include "text_source.h"
@@ -10,15 +12,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-// What reading a text should give: the integers, or the error message.
+// What reading a text should give: the integers and their lines, then
+// the error message if there is one.
 struct Reading {
     std::vector<std::int32_t> liczby;
+    std::vector<std::uint64_t> wiersze;
     std::string message;
 };
 
@@ -107,15 +113,15 @@ std::string plainText(std::string bytes)
     return text;
 }
 
-// Splits the text into items and takes them one by one, as simply as
-// possible: whole strings, std::stoll on the digits.
-Reading plainReading(const std::string& input)
+// Splits the text into items and takes the first `limit` one by one, as
+// simply as possible: whole strings, std::stoll on the digits.
+Reading plainReading(const std::string& input, std::uint64_t limit)
 {
     Reading reading;
     const std::string text = plainText(input);
     std::size_t line = 1;
     std::size_t at = 0;
-    while (reading.liczby.size() < 2001) {
+    while (reading.liczby.size() < limit) {
         for (; at < text.size() && whitespace(text[at]); ++at) {
             line += text[at] == '\n';
         }
@@ -144,6 +150,7 @@ Reading plainReading(const std::string& input)
             break;
         }
         reading.liczby.push_back(static_cast<std::int32_t>(value));
+        reading.wiersze.push_back(line);
     }
     return reading;
 }
@@ -192,22 +199,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)cLocale;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const Reading want = plainReading(text);
-    // Inputs are short, so small pieces stand in for the 64 KiB blocks of
-    // a file: an item is the same wherever a read cuts it.
-    for (const std::size_t piece : pieceSizes) {
-        TextSource source{text, piece};
-        try {
-            const std::vector<std::int32_t> liczby = wczytajLiczby(std::ref(source), "liczby.txt").liczby;
-            require(want.message.empty(), "a bad item is reported");
-            require(liczby.size() <= 2001, "at most 2001 integers are read");
-            for (const std::int32_t a : liczby) {
+    const std::uint64_t limits[] = {2001, std::numeric_limits<std::uint64_t>::max(),
+                                    size > 0 ? 1u + data[0] % 100u : 1u};
+    for (const std::uint64_t limit : limits) {
+        const Reading want = plainReading(text, limit);
+        // Inputs are short, so small pieces stand in for the 64 KiB blocks
+        // of a file: an item is the same wherever a read cuts it.
+        for (const std::size_t piece : pieceSizes) {
+            TextSource source{text, piece};
+            Reading got;
+            try {
+                const std::uint64_t count = czytajLiczby(
+                    std::ref(source), "liczby.txt", limit,
+                    [&got](std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze) {
+                        require(!liczby.empty() && liczby.size() == wiersze.size(), "a batch holds integers");
+                        got.liczby.insert(got.liczby.end(), liczby.begin(), liczby.end());
+                        got.wiersze.insert(got.wiersze.end(), wiersze.begin(), wiersze.end());
+                    });
+                require(want.message.empty(), "a bad item is reported");
+                require(count == got.liczby.size(), "the count is of the integers handed over");
+            } catch (const std::runtime_error& blad) {
+                checkMessageForm(blad.what());
+                require(blad.what() == want.message, "the message names the first bad item");
+            }
+            require(got.liczby.size() <= limit, "no more integers are read than asked for");
+            for (const std::int32_t a : got.liczby) {
                 require(a >= 1, "every integer is at least 1");
             }
-            require(liczby == want.liczby, "the integers are those of the text");
-        } catch (const std::runtime_error& blad) {
-            checkMessageForm(blad.what());
-            require(blad.what() == want.message, "the message names the first bad item");
+            require(got.liczby == want.liczby, "the integers are those of the text, up to a bad item");
+            require(got.wiersze == want.wiersze, "each integer's line is its line in the text");
         }
     }
     return 0;
