@@ -10,6 +10,10 @@
 //                         standard input, which must be a valid liczby.txt
 //   make_inputs listing   what wesole --list should write for them, when
 //                         they stand one a line
+//   make_inputs millions N  N million integers drawn from 1 to 2^31 - 1,
+//                         for the runs that read all of a large file
+//   make_inputs utf16     the bytes on standard input, ASCII, as UTF-16
+//                         little-endian text after its byte-order mark
 //
 // Built into the build folder: cmake --build build --target make_inputs.
 //
@@ -86,6 +90,35 @@ void writeExample()
     }
 }
 
+void writeMillions(int millions)
+{
+    std::mt19937 draw(10);
+    std::string block;
+    for (std::int64_t k = 0; k < std::int64_t{millions} * 1000000; ++k) {
+        block += std::to_string(below(draw, kMax));
+        block += '\n';
+        if (block.size() > (1 << 20)) {
+            std::cout << block;
+            block.clear();
+        }
+    }
+    std::cout << block;
+}
+
+void writeUtf16()
+{
+    std::string text = "\xff\xfe";
+    for (char c; std::cin.get(c);) {
+        text += c;
+        text += '\0';
+        if (text.size() > (1 << 20)) {
+            std::cout << text;
+            text.clear();
+        }
+    }
+    std::cout << text;
+}
+
 void writeExpected()
 {
     std::string trace;
@@ -118,8 +151,12 @@ void writeListing()
 
 int main(int argc, char** argv)
 {
-    const std::string what = argc == 2 ? argv[1] : "";
-    if (what == "worst") {
+    const std::string what = argc >= 2 ? argv[1] : "";
+    if (what == "millions" && argc == 3) {
+        writeMillions(std::stoi(argv[2]));
+    } else if (what == "utf16") {
+        writeUtf16();
+    } else if (what == "worst") {
         writeWorst();
     } else if (what == "cheap") {
         writeCheap();
@@ -132,7 +169,7 @@ int main(int argc, char** argv)
     } else if (what == "listing") {
         writeListing();
     } else {
-        std::cerr << "usage: make_inputs worst|cheap|random|example|expected|listing\n";
+        std::cerr << "usage: make_inputs worst|cheap|random|example|expected|listing|utf16, or millions N\n";
         return 2;
     }
     return std::cout.flush() ? 0 : 1;

@@ -27,6 +27,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 Wejscie kilof;
@@ -56,7 +57,7 @@ struct BladZapisu : std::runtime_error {
 };
 
 // Writes `tekst` to standard output, or says why it could not.
-void wyslij(const std::string& tekst)
+void wyslij(std::string_view tekst)
 {
     try {
         wypisz(tekst);
@@ -93,7 +94,7 @@ void klasyfikuj(const Polecenie& polecenie)
     Wyniki wyniki(polecenie.liczniki ? Forma::liczniki : polecenie.lista ? Forma::tabela : Forma::slad);
     const auto wyslijGotowe = [&wyniki] {
         wyslij(wyniki.gotowe());
-        wyniki.gotowe().clear();
+        wyniki.zapomnij();
     };
     std::uint64_t ile = 0;
     try {

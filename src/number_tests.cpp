@@ -8,6 +8,7 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 
 static_assert(podstawyKubelkow.size() == liczbaKubelkow,
@@ -66,6 +67,39 @@ const Spacer& drogaOd(std::int32_t b)
     return drogi[static_cast<std::size_t>(b)];
 }
 
+// A trace as wpiszSlad copies it: all miejsceNaSlad bytes at once, of
+// which `dlugosc` are the trace.
+struct GotowySlad {
+    std::array<char, miejsceNaSlad> bajty;
+    std::uint8_t dlugosc;
+    bool wesola;
+};
+
+constexpr GotowySlad zrobSlad(std::uint32_t kropki, bool wesola)
+{
+    GotowySlad slad{};
+    for (std::uint32_t k = 0; k < kropki; ++k) {
+        slad.bajty[slad.dlugosc++] = '.';
+    }
+    slad.bajty[slad.dlugosc++] = wesola ? '1' : '4';
+    slad.bajty[slad.dlugosc++] = '\t';
+    slad.wesola = wesola;
+    return slad;
+}
+
+// The trace of every walk whose first step gives b, 1 to 810, that step's
+// dot first; and of the walks from 1 and 4, which take no step.
+constexpr std::array<GotowySlad, najwiekszaSuma + 1> slady = [] {
+    std::array<GotowySlad, najwiekszaSuma + 1> wynik{};
+    for (std::size_t b = 1; b < wynik.size(); ++b) {
+        wynik[b] = zrobSlad(drogi[b].kroki + 1, drogi[b].wesola);
+    }
+    return wynik;
+}();
+constexpr GotowySlad sladJedynki = zrobSlad(0, true), sladCzworki = zrobSlad(0, false);
+static_assert(std::all_of(slady.begin(), slady.end(), [](const GotowySlad& s) { return s.dlugosc <= miejsceNaSlad; }),
+              "a trace longer than miejsceNaSlad");
+
 } // namespace
 
 std::int32_t sumacjaKwadratowa(std::int32_t a, std::string& slad)
@@ -85,6 +119,16 @@ bool czyWesola(std::int32_t a, std::string& slad)
     slad += reszta.wesola ? '1' : '4';
     slad += '\t';
     return reszta.wesola;
+}
+
+ZapisanySlad wpiszSlad(std::int32_t a, char* dokad)
+{
+    assert(a > 0);
+    const GotowySlad& slad = a == 1   ? sladJedynki
+                             : a == 4 ? sladCzworki
+                                      : slady[static_cast<std::size_t>(sumaKwadratowBezKropki(a))];
+    std::memcpy(dokad, slad.bajty.data(), miejsceNaSlad);
+    return {dokad + slad.dlugosc, slad.wesola};
 }
 
 Spacer spacer(std::int32_t a)

@@ -19,6 +19,21 @@ std::int32_t sumacjaKwadratowa(std::int32_t a, std::string& slad);
 // positive: from 0 or below the steps never reach 1 or 4.
 bool czyWesola(std::int32_t a, std::string& slad);
 
+// The most bytes that the trace of one integer takes (a dot for each of
+// at most 16 steps, its end and a tab), and more: the room that wpiszSlad
+// needs where it writes.
+inline constexpr std::size_t miejsceNaSlad = 24;
+
+// Writes a's trace, as czyWesola appends it, from `dokad` on, where there
+// must be room for miejsceNaSlad bytes, from the same walks but from a
+// table of the traces; says where it ends and whether a is happy. a must
+// be positive.
+struct ZapisanySlad {
+    char* koniec;
+    bool wesola;
+};
+ZapisanySlad wpiszSlad(std::int32_t a, char* dokad);
+
 // The walk from a, as czyWesola takes it: whether it reached 1, and in how
 // many digit-square steps. a must be positive.
 struct Spacer {

@@ -2,9 +2,11 @@
 // trace of every walk, or a row of the table for each, or only the counts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
+#include <string_view>
+#include <vector>
 
 // The forms the output takes.
 enum class Forma {
@@ -25,13 +27,20 @@ public:
     // the form has them.
     void zakoncz();
 
-    // The output made so far and not yet taken; the caller may write it
-    // and clear it.
-    std::string& gotowe() { return wyjscie; }
+    // The output made so far and not yet taken, and its taking: the
+    // caller writes it, then forgets it.
+    std::string_view gotowe() const { return {bufor.data(), zajete}; }
+    void zapomnij() { zajete = 0; }
 
 private:
+    // Room for `ile` more bytes after what is ready, and where it starts.
+    char* miejsce(std::size_t ile);
+    void dopisz(std::string_view tekst);
+
     Forma forma;
-    std::string wyjscie;
-    std::uint64_t pdpnktB = 0; // happy integers
-    std::uint64_t pdpnktD = 0; // happy primes
+    std::vector<char> bufor; // the output ready, then room
+    std::size_t zajete = 0;
+    std::vector<std::int32_t> wesole; // of the integers being classified
+    std::uint64_t pdpnktB = 0;         // happy integers
+    std::uint64_t pdpnktD = 0;         // happy primes
 };

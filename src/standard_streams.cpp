@@ -67,7 +67,7 @@ std::size_t ponawiaj(int deskryptor, bool doZapisu, Bajty bajty, Wywolanie wywol
 // then shows every character whatever its code page, where the bytes of
 // UTF-8 would come out garbled; says whether it is one. Elsewhere there is
 // no console to write to.
-bool doKonsoli([[maybe_unused]] int deskryptor, [[maybe_unused]] const std::string& tekst)
+bool doKonsoli([[maybe_unused]] int deskryptor, [[maybe_unused]] std::string_view tekst)
 {
 #ifdef _WIN32
     const auto uchwyt = reinterpret_cast<HANDLE>(_get_osfhandle(deskryptor));
@@ -123,7 +123,7 @@ std::size_t zapiszRaz(int deskryptor, std::span<const char> dane)
     return ponawiaj(deskryptor, true, dane, [](int d, const char* b, unsigned ile) { return write(d, b, ile); });
 }
 
-void wypisz(const std::string& tekst)
+void wypisz(std::string_view tekst)
 {
     if (doKonsoli(1, tekst)) {
         return;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 // Puts standard input (0) or output (1) in byte mode, where Windows would
 // translate line ends and take a 0x1A for the end of the input. Standard
@@ -32,7 +33,7 @@ std::size_t zapiszRaz(int deskryptor, std::span<const char> dane);
 // error code when it did not (EIO when the system gives none). To a
 // Windows console, as UTF-16 (WriteConsoleW), so that it shows every
 // character.
-void wypisz(const std::string& tekst);
+void wypisz(std::string_view tekst);
 
 // Writes `tekst` to standard error, to a Windows console as wypisz does;
 // a failure goes unreported, as there is nowhere left to report it.

@@ -71,12 +71,19 @@ TEST(CzyWesola, WritesItsTraceAndAnswers)
     }
 }
 
+// czyWesola, and wpiszSlad from its table of traces, both as the
+// reference walks.
 void expectWalkMatchesReference(std::int32_t a)
 {
     const ReferenceWalk walk = referenceWalk(a);
+    const std::string want = traceOf(walk.steps, walk.end == 1 ? '1' : '4');
     std::string slad;
     EXPECT_EQ(czyWesola(a, slad), walk.end == 1) << "a = " << a;
-    EXPECT_EQ(slad, traceOf(walk.steps, walk.end == 1 ? '1' : '4')) << "a = " << a;
+    EXPECT_EQ(slad, want) << "a = " << a;
+    char room[miejsceNaSlad];
+    const ZapisanySlad zapisany = wpiszSlad(a, room);
+    EXPECT_EQ(zapisany.wesola, walk.end == 1) << "a = " << a;
+    EXPECT_EQ(std::string(room, zapisany.koniec), want) << "a = " << a;
 }
 
 TEST(CzyWesola, MatchesTheReferenceWalk)
