@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -37,16 +39,83 @@ bool wZakresie(std::uint64_t wartosc)
     return wartosc >= najmniejsza && wartosc <= najwieksza;
 }
 
+// The eight bytes from `p` as a number, p[0] its lowest byte, on every
+// processor: one load, and on one that keeps the highest byte first, its
+// bytes turned round.
+std::uint64_t osmiuBajtow(const char* p)
+{
+    std::uint64_t bajty = 0;
+    std::memcpy(&bajty, p, sizeof bajty);
+    if constexpr (std::endian::native == std::endian::big) {
+        std::uint64_t odwrocone = 0;
+        for (int k = 0; k < 8; ++k, bajty >>= 8) {
+            odwrocone = odwrocone << 8 | (bajty & 0xFF);
+        }
+        bajty = odwrocone;
+    }
+    return bajty;
+}
+
+constexpr std::uint64_t wKazdymBajcie(std::uint8_t bajt)
+{
+    return 0x0101010101010101u * bajt;
+}
+
+// How many of the eight bytes, from the lowest, are digits before the
+// first that is not. Each step keeps within its byte, so no byte's
+// arithmetic reaches the next.
+unsigned ileCyfr(std::uint64_t bajty)
+{
+    // a digit is 0x30 to 0x39: 3 in its high half, below 10 in its low
+    const std::uint64_t nieCyfry = ((bajty & wKazdymBajcie(0xF0)) ^ wKazdymBajcie(0x30)) |
+                                   (((bajty & wKazdymBajcie(0x0F)) + wKazdymBajcie(0x06)) & wKazdymBajcie(0xF0));
+    // the top bit of each byte that is not 0 there
+    const std::uint64_t niezerowe =
+        (nieCyfry | ((nieCyfry & wKazdymBajcie(0x7F)) + wKazdymBajcie(0x7F))) & wKazdymBajcie(0x80);
+    return static_cast<unsigned>(std::countr_zero(niezerowe)) / 8;
+}
+
+// The value of the first `ile` bytes, 0 to 8 digits, the first the most
+// significant: the digits moved to the top bytes, leading zeros below
+// them, then paired, the pairs paired and the fours paired.
+std::uint64_t wartoscCyfr(std::uint64_t bajty, unsigned ile)
+{
+    // in two shifts, as one of all 64 bits is none
+    std::uint64_t cyfry = (bajty & wKazdymBajcie(0x0F)) << (8 * (8 - ile) / 2) << (8 * (8 - ile) / 2);
+    cyfry = (cyfry * 10 + (cyfry >> 8)) & 0x00FF00FF00FF00FFu;
+    cyfry = (cyfry * 100 + (cyfry >> 16)) & 0x0000FFFF0000FFFFu;
+    return (cyfry * 10000 + (cyfry >> 32)) & 0xFFFFFFFFu;
+}
+
 // An item at `p` of one to ten plain digits followed by whitespace, all
 // before `koniec`, with a value in range: puts the value in `liczba` and
 // returns where the item ends. For any other item, nullptr. Most items are
-// such integers, and this is the fast way to take them.
+// such integers, and this is the fast way to take them: eight bytes at a
+// time where 16 are there to read, else a byte at a time, with the same
+// answers.
 const char* krotkaLiczba(const char* p, const char* const koniec, std::uint64_t& liczba)
 {
-    const char* const granica = koniec - p > 10 ? p + 10 : koniec;
     const char* za = p;
-    for (; za != granica && cyfra(*za) <= 9; ++za) {
-        liczba = liczba * 10 + cyfra(*za);
+    if (koniec - p >= 16) {
+        const std::uint64_t pierwsze = osmiuBajtow(p);
+        const unsigned ile = ileCyfr(pierwsze);
+        if (ile == 0) {
+            return nullptr;
+        }
+        // the next eight bytes count only after eight digits
+        const std::uint64_t dalsze = osmiuBajtow(p + 8);
+        const unsigned dalej = ile == 8 ? ileCyfr(dalsze) : 0;
+        if (dalej > 2) {
+            return nullptr; // more than ten digits
+        }
+        constexpr std::uint64_t poteguDziesieciu[] = {1, 10, 100};
+        liczba = wartoscCyfr(pierwsze, ile) * poteguDziesieciu[dalej] + wartoscCyfr(dalsze, dalej);
+        za = p + ile + dalej;
+    } else {
+        const char* const granica = koniec - p > 10 ? p + 10 : koniec;
+        for (; za != granica && cyfra(*za) <= 9; ++za) {
+            liczba = liczba * 10 + cyfra(*za);
+        }
     }
     const bool cala = za != p && za != koniec && bialy(*za);
     return cala && wZakresie(liczba) ? za : nullptr;

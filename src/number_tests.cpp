@@ -40,6 +40,26 @@ constexpr std::int32_t sumaKwadratowBezKropki(std::int32_t a)
     return b + sumyTrzechCyfr[static_cast<std::size_t>(a)];
 }
 
+// The sums of the squares of the digits of 0 to 99,999, from those of
+// three digits and two, so that a first step, on an integer of up to ten
+// digits, takes two look-ups.
+constexpr std::uint32_t piecCyfr = 100000;
+constexpr std::array<std::uint16_t, piecCyfr> sumyPieciuCyfr = [] {
+    std::array<std::uint16_t, piecCyfr> sumy{};
+    for (std::size_t k = 0; k < piecCyfr; ++k) {
+        sumy[k] = static_cast<std::uint16_t>(sumyTrzechCyfr[k % 1000] + sumyTrzechCyfr[k / 1000]);
+    }
+    return sumy;
+}();
+
+// sumaKwadratowBezKropki, for any positive 32-bit a, at the speed of a
+// first step.
+std::int32_t pierwszyKrok(std::int32_t a)
+{
+    const auto b = static_cast<std::uint32_t>(a);
+    return sumyPieciuCyfr[b / piecCyfr] + sumyPieciuCyfr[b % piecCyfr];
+}
+
 // The most a step can give: the sum for 1,999,999,999, of all the 32-bit
 // integers the one with the most nines.
 constexpr std::int32_t najwiekszaSuma = 1 + 9 * 9 * 9;
@@ -105,7 +125,7 @@ static_assert(std::all_of(slady.begin(), slady.end(), [](const GotowySlad& s) { 
 std::int32_t sumacjaKwadratowa(std::int32_t a, std::string& slad)
 {
     assert(a > 0);
-    const std::int32_t b = sumaKwadratowBezKropki(a);
+    const std::int32_t b = pierwszyKrok(a);
     slad += '.';
     return b;
 }
@@ -126,7 +146,7 @@ ZapisanySlad wpiszSlad(std::int32_t a, char* dokad)
     assert(a > 0);
     const GotowySlad& slad = a == 1   ? sladJedynki
                              : a == 4 ? sladCzworki
-                                      : slady[static_cast<std::size_t>(sumaKwadratowBezKropki(a))];
+                                      : slady[static_cast<std::size_t>(pierwszyKrok(a))];
     std::memcpy(dokad, slad.bajty.data(), miejsceNaSlad);
     return {dokad + slad.dlugosc, slad.wesola};
 }
@@ -137,7 +157,7 @@ Spacer spacer(std::int32_t a)
     if (a == 1 || a == 4) {
         return drogaOd(a);
     }
-    const Spacer& reszta = drogaOd(sumaKwadratowBezKropki(a));
+    const Spacer& reszta = drogaOd(pierwszyKrok(a));
     return {reszta.wesola, reszta.kroki + 1};
 }
 
