@@ -118,6 +118,11 @@ std::span<const char> Tekst::dekoduj(std::size_t ile, bool ostatni)
     };
     std::size_t k = 0;
     while (ile - k >= 2) {
+        if (const char16_t ascii = jednostka(k); ascii < 0x80) {
+            *w++ = static_cast<char>(ascii); // the most of any text of integers, at once
+            k += 2;
+            continue;
+        }
         const Znak znak =
             znakUtf16(jednostka(k), ile - k >= 4 ? std::optional(jednostka(k + 2)) : std::nullopt);
         if (znak.uciety && !ostatni) {

@@ -75,13 +75,12 @@ unsigned ileCyfr(std::uint64_t bajty)
     return static_cast<unsigned>(std::countr_zero(niezerowe)) / 8;
 }
 
-// The value of the first `ile` bytes, 0 to 8 digits, the first the most
+// The value of the first `ile` bytes, 1 to 8 digits, the first the most
 // significant: the digits moved to the top bytes, leading zeros below
 // them, then paired, the pairs paired and the fours paired.
 std::uint64_t wartoscCyfr(std::uint64_t bajty, unsigned ile)
 {
-    // in two shifts, as one of all 64 bits is none
-    std::uint64_t cyfry = (bajty & wKazdymBajcie(0x0F)) << (8 * (8 - ile) / 2) << (8 * (8 - ile) / 2);
+    std::uint64_t cyfry = (bajty & wKazdymBajcie(0x0F)) << (8 * (8 - ile));
     cyfry = (cyfry * 10 + (cyfry >> 8)) & 0x00FF00FF00FF00FFu;
     cyfry = (cyfry * 100 + (cyfry >> 16)) & 0x0000FFFF0000FFFFu;
     return (cyfry * 10000 + (cyfry >> 32)) & 0xFFFFFFFFu;
@@ -102,15 +101,12 @@ const char* krotkaLiczba(const char* p, const char* const koniec, std::uint64_t&
         if (ile == 0) {
             return nullptr;
         }
-        // the next eight bytes count only after eight digits
-        const std::uint64_t dalsze = osmiuBajtow(p + 8);
-        const unsigned dalej = ile == 8 ? ileCyfr(dalsze) : 0;
-        if (dalej > 2) {
-            return nullptr; // more than ten digits
+        liczba = wartoscCyfr(pierwsze, ile);
+        za = p + ile;
+        // the ninth and tenth digits, where there are more than eight
+        for (const char* const granica = p + 10; ile == 8 && za != granica && cyfra(*za) <= 9; ++za) {
+            liczba = liczba * 10 + cyfra(*za);
         }
-        constexpr std::uint64_t poteguDziesieciu[] = {1, 10, 100};
-        liczba = wartoscCyfr(pierwsze, ile) * poteguDziesieciu[dalej] + wartoscCyfr(dalsze, dalej);
-        za = p + ile + dalej;
     } else {
         const char* const granica = koniec - p > 10 ? p + 10 : koniec;
         for (; za != granica && cyfra(*za) <= 9; ++za) {
@@ -213,13 +209,13 @@ private:
         const char* const koniec = p + blok.size();
         while (p != koniec) {
             if (element.pusty()) {
-                if (bialy(*p)) {
-                    // a run of blanks in a loop of its own, which keeps it fast
-                    do {
-                        wiersz += *p == '\n';
-                        ++p;
-                    } while (p != koniec && bialy(*p));
-                    continue;
+                // a run of blanks, then most often a plain integer, each in
+                // a loop of its own, which keeps them fast
+                for (; bialy(*p); ++p) {
+                    wiersz += *p == '\n';
+                    if (p + 1 == koniec) {
+                        return false;
+                    }
                 }
                 std::uint64_t liczba = 0;
                 if (const char* const za = krotkaLiczba(p, koniec, liczba)) {
