@@ -7,16 +7,24 @@
 #   side: W at most 1.3 times the one-integer run's wall time; a
 #   statically linked empty C program shows what any process costs here;
 #
-#   instructions on W (callgrind): at most 2.4 M in all and 0.075 times
-#   those of coreutils factor on the same numbers; of them the prime test
-#   at most 1.4 M, the walks 0.35 M, reading 0.36 M (inclusive counts of
-#   pierwsze, czyWesola and wczytajLiczby); and the one-integer file and W
-#   with LANG unset, C.UTF-8 and pl_PL.UTF-8;
+#   instructions on W (callgrind): at most 1.3.0's 2,336,302 in all and
+#   0.075 times those of coreutils factor on the same numbers; of them the
+#   prime test at most 1.4 M, the walks 0.35 M, reading 0.36 M (inclusive
+#   counts of pierwsze and wpiszSlad, and of czytajLiczby less what it
+#   hands to Wyniki::dodaj); and the one-integer file and W with LANG
+#   unset, C.UTF-8 and pl_PL.UTF-8;
 #
 #   then, for W, the 2001 smallest happy integers and 2001 random integers:
 #   wall time against a minimal iostream program, instructions against
-#   factor and peak memory against the minimal program; and time and
-#   memory on huge files.
+#   factor and peak memory against the minimal program; time and memory
+#   on huge files;
+#
+#   and all of 10 and 100 million random integers (-n all), on one core,
+#   against the plain reading loop of bench/plain_read.cpp: the trace at
+#   most 1.0 times its wall time and the counts 0.8; at most 100
+#   instructions an integer; at most 4 MiB of memory; the 100 million at
+#   most 10.5 times the 10 million; UTF-16 at most twice the time of the
+#   same integers in bytes.
 #
 # Timings are medians of samples that alternate the programs compared, so a
 # busy machine moves them less, but they are still timings: this is read
@@ -39,9 +47,10 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build-bench -DBUILD_TESTING=OFF > /dev/null
-cmake --build build-bench --target wesole make_inputs > /dev/null
+cmake --build build-bench --target wesole make_inputs plain_read > /dev/null
 wesole=$(realpath build-bench/wesole)
 make_inputs=$(realpath build-bench/make_inputs)
+plain_read=$(realpath build-bench/plain_read)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -124,11 +133,11 @@ part() {
     callgrind_annotate --inclusive=yes "$work/w.cg" 2> /dev/null |
         awk -v f="$1(" 'index($0, f) { gsub(",", "", $1); print $1; exit }'
 }
-budget "in all" "$w_insn" 2400000
+budget "in all, against 1.3.0" "$w_insn" 2336302
 budget "in all / factor's $factor_insn" "$(awk -v a="$w_insn" -v b="$factor_insn" 'BEGIN { printf "%.3f", a / b }')" 0.075
 budget "prime test (pierwsze)" "$(part pierwsze)" 1400000
-budget "walks (czyWesola)" "$(part czyWesola)" 350000
-budget "reading (wczytajLiczby)" "$(part wczytajLiczby)" 360000
+budget "walks (wpiszSlad)" "$(part wpiszSlad)" 350000
+budget "reading (czytajLiczby less Wyniki::dodaj)" "$(($(part czytajLiczby) - $(part Wyniki::dodaj)))" 360000
 instructions_one=$(cd "$work/one" && instructions "$wesole")
 printf '  %-34s %12s\n' "one integer, in all" "$instructions_one"
 
@@ -192,3 +201,49 @@ huge_case "one item of 100 MB of digits"
 huge_case "100 MB of zeros, then 7"
 fill 100000000 ' ' > liczby.txt
 huge_case "100 MB of spaces"
+
+echo
+echo "all of a large file (-n all), on one core, against the plain reading loop"
+echo "(bench/plain_read.cpp); median wall time of 5 samples, the file in the page cache"
+one_core=()
+! command -v taskset > /dev/null || one_core=(taskset -c 0)
+"$make_inputs" millions 10 > ten.txt
+"$make_inputs" millions 100 > hundred.txt
+"$make_inputs" utf16 < ten.txt > ten16.txt
+cat ten.txt hundred.txt ten16.txt > /dev/null
+# large_ms FILE [ARGUMENT...]: wesole -n all on FILE, or the plain loop
+# with ARGUMENT "plain", on one core.
+large_ms() {
+    local file=$1 command=("${one_core[@]}" "$wesole" -n all)
+    shift
+    [ "${1:-}" != plain ] || { command=("${one_core[@]}" "$plain_read"); shift; }
+    hyperfine -N --warmup 1 --runs 5 --output=null --export-csv "$work/t.csv" \
+        "$(printf '%q ' "${command[@]}" "$@" "$file")" > /dev/null 2>&1
+    awk -F, 'NR == 2 { printf "%.1f\n", $4 * 1000 }' "$work/t.csv" # the median
+}
+plain_ms=$(large_ms ten.txt plain)
+trace_ms=$(large_ms ten.txt)
+counts_ms=$(large_ms ten.txt -c)
+utf16_ms=$(large_ms ten16.txt)
+hundred_ms=$(large_ms hundred.txt)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+printf '  10 million: plain loop %s ms, trace %s ms, counts %s ms; UTF-16 trace %s ms; 100 million %s ms\n' \
+    "$plain_ms" "$trace_ms" "$counts_ms" "$utf16_ms" "$hundred_ms"
+budget "trace / plain loop, wall" "$(ratio "$trace_ms" "$plain_ms")" 1.0
+budget "counts / plain loop, wall" "$(ratio "$counts_ms" "$plain_ms")" 0.8
+budget "UTF-16 / bytes, wall" "$(ratio "$utf16_ms" "$trace_ms")" 2.0
+budget "100 million / 10 million, wall" "$(ratio "$hundred_ms" "$trace_ms")" 10.5
+head -n 1000000 ten.txt > million.txt
+per_integer() { awk -v a="$1" 'BEGIN { printf "%.1f", a / 1000000 }'; }
+trace_insn=$(instructions "$wesole" -n all million.txt)
+plain_insn=$(instructions "$plain_read" million.txt)
+budget "instructions an integer, trace" "$(per_integer "$trace_insn")" 100
+printf '  %-34s %12s\n' "instructions an integer, plain loop" "$(per_integer "$plain_insn")"
+budget "peak KiB, 10 million" "$(peak_kb "$wesole" -n all ten.txt)" 4096
+budget "peak KiB, 100 million" "$(peak_kb "$wesole" -n all hundred.txt)" 4096
+echo "  where the time goes, on a million integers (callgrind, self, by function):"
+valgrind --tool=callgrind --callgrind-out-file="$work/m.cg" "$wesole" -n all million.txt > /dev/null 2>&1
+callgrind_annotate "$work/m.cg" 2> /dev/null |
+    awk '/file:function/ { on = 1; getline; next } on && NF { print "    " $0 }' |
+    head -n 7 | sed -E 's/\?\?\?://; s/\(anonymous namespace\):://; s/(std::array<bool, 4ul> )?([A-Za-z_:<>0-9]+)\(.*/\2/'
+rm -f ten.txt hundred.txt ten16.txt million.txt
