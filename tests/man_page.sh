@@ -53,7 +53,8 @@ case $language in
             -e 's/^(wesole: write error: ).*/\1REASON/'
             -e "s/^(wesole: unrecognized option ).*/\\1'OPTION'/"
             -e "s/^(wesole: invalid option -- ).*/\\1'C'/"
-            -e "s/^(wesole: extra operand ).*/\\1'OPERAND'/")
+            -e "s/^(wesole: extra operand ).*/\\1'OPERAND'/"
+            -e "s/^(wesole: invalid number of integers: ).*/\\1'N'/")
         ;;
     pl)
         run=(env LANGUAGE=pl LC_ALL=C.UTF-8 "$wesole")
@@ -65,7 +66,8 @@ case $language in
             -e 's/^(wesole: błąd zapisu: ).*/\1POWÓD/'
             -e "s/^(wesole: nieznana opcja ).*/\\1'OPCJA'/"
             -e "s/^(wesole: błędna opcja -- ).*/\\1'ZNAK'/"
-            -e 's/^(wesole: nadmiarowy argument ).*/\1„ARGUMENT”/')
+            -e 's/^(wesole: nadmiarowy argument ).*/\1„ARGUMENT”/'
+            -e 's/^(wesole: błędna liczba liczb całkowitych: ).*/\1„N”/')
         ;;
     *) fail "no placeholders for the language $language" ;;
 esac

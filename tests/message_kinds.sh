@@ -6,7 +6,7 @@
 # The kinds, in the order the tests run them.
 message_kinds=(missing like_name too_few_1 too_few_2 too_few_5 too_few_22 too_few_12 no_integers
     not_an_integer out_of_range write_error unrecognized_option invalid_option extra_operand
-    option_argument)
+    option_argument option_needs_argument long_option_needs_argument bad_count counts_and_list)
 
 # make_message KIND: sets up, in the current folder, what makes the
 # message KIND, and sets
@@ -71,6 +71,25 @@ make_message() {
             message_args=(--list=1) message_status=2
             message_en="option '--list' doesn't allow an argument$try"
             message_pl="opcja '--list' nie może mieć argumentów$napisz"
+            ;;
+        option_needs_argument)
+            message_args=(-n) message_status=2
+            message_en="option requires an argument -- 'n'$try" message_pl="opcja musi mieć argument -- 'n'$napisz"
+            ;;
+        long_option_needs_argument)
+            message_args=(--integers) message_status=2
+            message_en="option '--integers' requires an argument$try"
+            message_pl="opcja '--integers' musi mieć argument$napisz"
+            ;;
+        bad_count)
+            message_args=(-n 1e3) message_status=2
+            message_en="invalid number of integers: '1e3'$try"
+            message_pl="błędna liczba liczb całkowitych: „1e3”$napisz"
+            ;;
+        counts_and_list)
+            message_args=(-c -l) message_status=2
+            message_en="options --counts and --list are mutually exclusive$try"
+            message_pl="opcje --counts i --list wzajemnie się wykluczają$napisz"
             ;;
         *)
             echo "no message kind $1" >&2
