@@ -17,8 +17,8 @@
 namespace {
 
 // The program's options. A new option touches, besides its row here:
-//   1) Polecenie, for what it asks for, and uruchom() in main.cpp, which
-//      acts on it;
+//   1) Polecenie, for what it asks for, and uruchom() or klasyfikuj() in
+//      main.cpp, which act on it;
 //   2) its line in pomoc() (help.cpp) and its translation in each
 //      po/*.po;
 //   3) the Usage table of README.md and OPTIONS in doc/wesole.1.in;
