@@ -113,10 +113,10 @@ void klasyfikuj(const Polecenie& polecenie)
         const auto przyjmij = [&](std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze) {
             wyniki.dodaj(liczby, wiersze);
             if (naBiezaco && wyniki.gotowe().size() >= blokWyjscia) {
-                postep.wymaz();
                 wyslijGotowe();
             }
-            postep.pokaz(ile += liczby.size(), bajty);
+            ile += liczby.size();
+            postep.pokaz(ile, bajty);
         };
         // by reference, which std::function holds without an allocation
         ile = czytajLiczby(zrodlo, plik, chciane, std::ref(przyjmij));
