@@ -137,7 +137,7 @@ budget "in all, against 1.3.0" "$w_insn" 2336302
 budget "in all / factor's $factor_insn" "$(awk -v a="$w_insn" -v b="$factor_insn" 'BEGIN { printf "%.3f", a / b }')" 0.075
 budget "prime test (pierwsze)" "$(part pierwsze)" 1400000
 budget "walks (wpiszSlad)" "$(part wpiszSlad)" 350000
-budget "reading (czytajLiczby less Wyniki::dodaj)" "$(($(part czytajLiczby) - $(part Wyniki::dodaj)))" 360000
+budget "reading (czytajLiczby)" "$(($(part czytajLiczby) - $(part Wyniki::dodaj)))" 360000
 instructions_one=$(cd "$work/one" && instructions "$wesole")
 printf '  %-34s %12s\n' "one integer, in all" "$instructions_one"
 
