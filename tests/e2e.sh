@@ -91,10 +91,7 @@ expect() {
             peak=$(tail -n 1 peak)
             ;;
     esac
-    # Windows ends a console line with CR LF.
-    if [ "$windows" = yes ]; then
-        sed -i 's/\r$//' got.err
-    fi
+    as_unix_lines got.err
     cmp -s want.out got.out || fail "standard output differs: $(cmp want.out got.out 2>&1 || true)"
     cmp -s want.err got.err || fail "standard error is '$(cat got.err)', not '$(cat want.err)'"
     [ "$status" = "$want_status" ] || fail "exit status $status, not $want_status"
@@ -109,12 +106,21 @@ expect() {
 # which must write the counts of got.out alone, and a line feed.
 other_forms_agree() {
     "${run[@]}" -n 2001 < "$input" > streamed.out 2> streamed.err || fail "-n 2001: exit status $?"
+    as_unix_lines streamed.err
     cmp -s got.out streamed.out || fail "-n 2001 writes other output: $(cmp got.out streamed.out 2>&1 || true)"
     cmp -s got.err streamed.err || fail "-n 2001 says '$(cat streamed.err)', not '$(cat got.err)'"
     "${run[@]}" --counts < "$input" > counts.out 2> /dev/null || fail "--counts: exit status $?"
     [ "$(cat counts.out)" = "$(tr '\t' '\n' < got.out | tail -n 2 | paste -s)" ] ||
         fail "--counts writes '$(cat counts.out)'"
     [ "$(tail -c 1 counts.out | od -An -c | tr -d ' ')" = '\n' ] || fail "--counts writes no final line feed"
+}
+
+# as_unix_lines FILE: FILE's lines ended with LF alone, as the Windows
+# build ends a message's line with CR LF.
+as_unix_lines() {
+    if [ "$windows" = yes ]; then
+        sed -i 's/\r$//' "$1"
+    fi
 }
 
 # Runs wesole --list on the same input and checks that its table counts
