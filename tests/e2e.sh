@@ -310,7 +310,10 @@ case_progress_line() {
     # terminal that standard error alone goes to, in the user's language,
     # and erases it at the end; a file never gets it.
     command -v python3 > /dev/null || skip "python3 is not installed"
-    python3 "$source_dir/tests/progress.py" 'integers read' "${run[@]}" || fail "progress line in English"
+    local status=0
+    python3 "$source_dir/tests/progress.py" 'integers read' "${run[@]}" || status=$?
+    [ "$status" != 77 ] || skip "this system gives no pseudo-terminal (is /dev/pts mounted?)"
+    [ "$status" = 0 ] || fail "progress line in English"
     python3 "$source_dir/tests/progress.py" "$(say 'przeczytano' 'integers read')" \
         env LANGUAGE=pl LC_ALL=C.UTF-8 "${run[@]}" || fail "progress line in Polish"
     python3 "$source_dir/tests/progress.py" --no-terminal 'integers read' "${run[@]}" || fail "progress line in a file"

@@ -8,7 +8,8 @@ error, then a file, shows nothing at all.
     progress.py [--no-terminal] WORDS COMMAND...
 
 WORDS is a text the progress line must hold ("integers read"). Exit status
-0: as it should be; 1: not, with the reason on standard error.
+0: as it should be; 1: not, with the reason on standard error; 77: this
+system gives no pseudo-terminal.
 """
 import os
 import pty
@@ -60,7 +61,11 @@ def main():
     words, command = arguments[0], arguments[1:] + ["-n", "all", "-"]
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err_file:
         if terminal:
-            master, slave = pty.openpty()
+            try:
+                master, slave = pty.openpty()
+            except OSError as error:
+                print(f"no pseudo-terminal here: {error}")
+                sys.exit(77)
             err = slave
         else:
             err = err_file
