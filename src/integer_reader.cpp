@@ -280,8 +280,8 @@ private:
     // the batch not yet handed on: on the heap, as the program runs in a
     // small stack, and not cleared first, as only what is written is read
     static constexpr std::size_t partia = 4096;
-    std::unique_ptr<std::int32_t[]> liczby = std::make_unique_for_overwrite<std::int32_t[]>(partia);
-    std::unique_ptr<std::uint64_t[]> wiersze = std::make_unique_for_overwrite<std::uint64_t[]>(partia);
+    std::unique_ptr<std::int32_t[]> liczby{new std::int32_t[partia]};
+    std::unique_ptr<std::uint64_t[]> wiersze{new std::uint64_t[partia]};
     std::size_t wPartii = 0;
 };
 

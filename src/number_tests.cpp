@@ -40,13 +40,13 @@ constexpr std::int32_t sumaKwadratowBezKropki(std::int32_t a)
     return b + sumyTrzechCyfr[static_cast<std::size_t>(a)];
 }
 
-// The sums of the squares of the digits of 0 to 99,999, from those of
-// three digits and two, so that a first step, on an integer of up to ten
-// digits, takes two look-ups.
-constexpr std::uint32_t piecCyfr = 100000;
-constexpr std::array<std::uint16_t, piecCyfr> sumyPieciuCyfr = [] {
-    std::array<std::uint16_t, piecCyfr> sumy{};
-    for (std::size_t k = 0; k < piecCyfr; ++k) {
+// The sums of the squares of the digits of 0 to 9999, from those of three
+// digits and one, so that a first step, on an integer of up to ten digits,
+// takes three look-ups in a table that the processor's nearest cache holds.
+constexpr std::uint32_t czteryCyfry = 10000;
+constexpr std::array<std::uint16_t, czteryCyfry> sumyCzterechCyfr = [] {
+    std::array<std::uint16_t, czteryCyfry> sumy{};
+    for (std::size_t k = 0; k < czteryCyfry; ++k) {
         sumy[k] = static_cast<std::uint16_t>(sumyTrzechCyfr[k % 1000] + sumyTrzechCyfr[k / 1000]);
     }
     return sumy;
@@ -57,7 +57,8 @@ constexpr std::array<std::uint16_t, piecCyfr> sumyPieciuCyfr = [] {
 std::int32_t pierwszyKrok(std::int32_t a)
 {
     const auto b = static_cast<std::uint32_t>(a);
-    return sumyPieciuCyfr[b / piecCyfr] + sumyPieciuCyfr[b % piecCyfr];
+    return sumyCzterechCyfr[b % czteryCyfry] + sumyCzterechCyfr[b / czteryCyfry % czteryCyfry] +
+           sumyCzterechCyfr[b / (czteryCyfry * czteryCyfry)];
 }
 
 // The most a step can give: the sum for 1,999,999,999, of all the 32-bit
