@@ -90,6 +90,16 @@ void writeExample()
     }
 }
 
+// Writes `block` and empties it once it holds a MiB, so that a large file
+// is written in large pieces with little memory.
+void flushWhenFull(std::string& block)
+{
+    if (block.size() > (1 << 20)) {
+        std::cout << block;
+        block.clear();
+    }
+}
+
 void writeMillions(int millions)
 {
     std::mt19937 draw(10);
@@ -97,10 +107,7 @@ void writeMillions(int millions)
     for (std::int64_t k = 0; k < std::int64_t{millions} * 1000000; ++k) {
         block += std::to_string(below(draw, kMax));
         block += '\n';
-        if (block.size() > (1 << 20)) {
-            std::cout << block;
-            block.clear();
-        }
+        flushWhenFull(block);
     }
     std::cout << block;
 }
@@ -111,10 +118,7 @@ void writeUtf16()
     for (char c; std::cin.get(c);) {
         text += c;
         text += '\0';
-        if (text.size() > (1 << 20)) {
-            std::cout << text;
-            text.clear();
-        }
+        flushWhenFull(text);
     }
     std::cout << text;
 }
