@@ -101,8 +101,11 @@ std::string pomoc(std::uint64_t ileLiczb)
 
 std::string wersja()
 {
-    return "wesole " WESOLE_VERSION "\n"
-           "Copyright (C) 2026 The wesole authors.\n" +
+    return "wesole " WESOLE_VERSION "\n" +
+           sformatuj("Copyright %s 2026 The wesole authors.\n",
+                     /* TRANSLATORS: the copyright sign, as coreutils'
+                        catalogue of your language has it: "©". */
+                     _("(C)")) +
            sformatuj(
                /* TRANSLATORS: the licence and the warranty, as coreutils'
                   --version words them; %s is the licence's address. */

@@ -64,8 +64,8 @@ case $language in
             -e 's/tylko [0-9]+ z/tylko N z/'
             -e 's/^(wesole: liczby\.txt: )[A-Z].*/\1POWÓD/'
             -e 's/^(wesole: błąd zapisu: ).*/\1POWÓD/'
-            -e "s/^(wesole: nieznana opcja ).*/\\1'OPCJA'/"
-            -e "s/^(wesole: błędna opcja -- ).*/\\1'ZNAK'/"
+            -e 's/^(wesole: nierozpoznana opcja ).*/\1„OPCJA”/'
+            -e 's/^(wesole: błędna opcja -- ).*/\1„ZNAK”/'
             -e 's/^(wesole: nadmiarowy argument ).*/\1„ARGUMENT”/'
             -e 's/^(wesole: błędna liczba liczb całkowitych: ).*/\1„N”/')
         ;;

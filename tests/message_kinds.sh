@@ -57,11 +57,11 @@ make_message() {
             ;;
         unrecognized_option)
             message_args=(--bogus) message_status=2
-            message_en="unrecognized option '--bogus'$try" message_pl="nieznana opcja '--bogus'$napisz"
+            message_en="unrecognized option '--bogus'$try" message_pl="nierozpoznana opcja „--bogus”$napisz"
             ;;
         invalid_option)
             message_args=(-x) message_status=2
-            message_en="invalid option -- 'x'$try" message_pl="błędna opcja -- 'x'$napisz"
+            message_en="invalid option -- 'x'$try" message_pl="błędna opcja -- „x”$napisz"
             ;;
         extra_operand)
             message_args=(a b) message_status=2
@@ -70,16 +70,16 @@ make_message() {
         option_argument)
             message_args=(--list=1) message_status=2
             message_en="option '--list' doesn't allow an argument$try"
-            message_pl="opcja '--list' nie może mieć argumentów$napisz"
+            message_pl="opcja „--list” nie może mieć argumentu$napisz"
             ;;
         option_needs_argument)
             message_args=(-n) message_status=2
-            message_en="option requires an argument -- 'n'$try" message_pl="opcja musi mieć argument -- 'n'$napisz"
+            message_en="option requires an argument -- 'n'$try" message_pl="opcja wymaga argumentu -- „n”$napisz"
             ;;
         long_option_needs_argument)
             message_args=(--integers) message_status=2
             message_en="option '--integers' requires an argument$try"
-            message_pl="opcja '--integers' musi mieć argument$napisz"
+            message_pl="opcja „--integers” wymaga argumentu$napisz"
             ;;
         bad_count)
             message_args=(-n 1e3) message_status=2

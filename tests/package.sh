@@ -53,7 +53,7 @@ if [ "$(id -u)" = 0 ] && command -v unshare > /dev/null; then
         mkdir -p /usr/share/locale/pl/LC_MESSAGES &&
         mount --bind "$1/usr/share/locale/pl/LC_MESSAGES" /usr/share/locale/pl/LC_MESSAGES &&
         "$1/usr/bin/wesole" --bogus' sh "$out/root" 2>&1) || true
-    [[ "$said" == *"nieznana opcja '--bogus'"* ]] || fail "without /proc the package's wesole said: $said"
+    [[ "$said" == *"nierozpoznana opcja „--bogus”"* ]] || fail "without /proc the package's wesole said: $said"
 fi
 # lintian, when it is there (CI installs it): no error and no warning.
 if command -v lintian > /dev/null; then
