@@ -152,7 +152,7 @@ private:
     bool krotkie(std::string_view litery)
     {
         for (std::size_t k = 0; k < litery.size(); ++k) {
-            const Opcja& opcja = krotka(litery[k]);
+            const Opcja& opcja = krotka(litery.substr(k));
             if (opcja.ustawienie != Ustawienie::ileLiczb) {
                 if (zastosuj(opcja, {})) {
                     return true;
@@ -171,13 +171,17 @@ private:
         return false;
     }
 
-    const Opcja& krotka(char litera) const
+    // The option of the letter that `litery` begin with. No letter is a
+    // character of more than one byte, which is named whole.
+    const Opcja& krotka(std::string_view litery) const
     {
+        const char litera = litery.front();
         const auto opcja = std::find_if(opcje.begin(), opcje.end(), [litera](const Opcja& o) {
             return o.litera != '\0' && o.litera == litera;
         });
         if (opcja == opcje.end()) {
-            throw BladUzycia(sformatuj(_("invalid option -- '%s'"), pokazNazwe(std::string_view(&litera, 1)).c_str()));
+            const std::string_view znak = litery.substr(0, dlugoscZnaku(litery));
+            throw BladUzycia(sformatuj(_("invalid option -- '%s'"), pokazNazwe(znak).c_str()));
         }
         return *opcja;
     }

@@ -148,6 +148,14 @@ std::string pokazBajty(std::string_view bajty, std::string_view teZKodem, bool u
 
 } // namespace
 
+std::size_t dlugoscZnaku(std::string_view tekst)
+{
+    if (tekst.empty() || static_cast<unsigned char>(tekst[0]) < 0x80) {
+        return 1;
+    }
+    return std::max<std::size_t>(znakLokalny(tekst).dlugosc, 1);
+}
+
 std::string pokazNazwe(std::string_view nazwa)
 {
     return pokazBajty(nazwa, {}, false);

@@ -29,6 +29,11 @@
 // Windows the character set is UTF-8, in which the program keeps names.
 std::string pokazNazwe(std::string_view nazwa);
 
+// How many bytes the character that `tekst` begins with takes in the
+// locale's character set (UTF-8 on Windows): 1 for a byte that begins
+// none, and for an empty `tekst`.
+std::size_t dlugoscZnaku(std::string_view tekst);
+
 // The input as messages name it: "standard input", in the user's language,
 // for "-", and otherwise the file's name as pokazNazwe shows it. Only a
 // message asks for it, so a run that writes none sets up no language.

@@ -619,6 +619,8 @@ case_unicode_names() {
         expect 1 "" $'wesole: żółć.txt:1: "zażółć" is not an integer\n' file żółć.txt
         printf '\xff\xfe1\x00 \x00z\x00\x7c\x01' > żółć.txt # UTF-16: "1 zż"
         expect 1 "" $'wesole: żółć.txt:1: "zż" is not an integer\n' file żółć.txt
+        # an option letter of more than one byte, named whole
+        expect 2 "" $'wesole: invalid option -- \'é\'\nTry \'wesole --help\' for more information.\n' file -é
         # the hint, to be typed back
         mv 日本.txt 日本.csv
         expect 1 "" $'wesole: 日本.txt: No such file or directory; did you mean \'日本.csv\'?\n' file 日本.txt
