@@ -32,6 +32,16 @@ fi
 lint=$(groff -k -man -Tutf8 -ww -z "$page" 2>&1) || true
 [ -z "$lint" ] || fail "groff -man -ww: $lint"
 
+# The page as a terminal shows it: the example table on 8-column tab
+# stops, the licence's address whole, and in a translated page no word
+# hyphenated at a line's end.
+shown=$(groff -k -man -Tutf8 "$page" 2> /dev/null | col -b)
+grep -qF 'line    integer steps   happy   prime' <<< "$shown" || fail "the example table is not on 8-column tab stops"
+grep -qF 'https://opensource.org/license/mit' <<< "$shown" || fail "the licence's address is broken"
+if [ "$language" != en ] && grep -q $'\xe2\x80\x90$' <<< "$shown"; then
+    fail "a word is hyphenated: $(grep $'\xe2\x80\x90$' <<< "$shown" | head -n 1)"
+fi
+
 # The page as a reader sees it, one paragraph a line, with groff's
 # typographic hyphens and minus signs as the ASCII ones a program writes.
 text=$(groff -k -man -Tutf8 -rLL=1000n "$page" 2> /dev/null | col -b | sed 's/\xe2\x80\x90/-/g; s/\xe2\x88\x92/-/g')
