@@ -57,7 +57,8 @@ std::uint64_t ileLiczb(std::string_view wartosc)
         ile = ile * 10 + cyfra;
     }
     if (ile == 0) {
-        throw BladUzycia(sformatuj(_("invalid number of integers: '%s'"), pokazNazwe(wartosc).c_str()));
+        const char* const wzor = _("invalid number of integers: '%s'");
+        throw BladUzycia(sformatuj(wzor, pokazNazwe(wartosc, wzor).c_str()));
     }
     return ile;
 }
@@ -88,7 +89,8 @@ public:
                     return polecenie;
                 }
             } else if (plik) {
-                throw BladUzycia(sformatuj(_("extra operand '%s'"), pokazNazwe(argument).c_str()));
+                const char* const wzor = _("extra operand '%s'");
+                throw BladUzycia(sformatuj(wzor, pokazNazwe(argument, wzor).c_str()));
             } else {
                 plik = std::string(argument);
             }
@@ -119,15 +121,16 @@ private:
             }
         }
         if (ktore.empty()) {
-            throw BladUzycia(sformatuj(_("unrecognized option '%s'"), pokazNazwe(argument).c_str()));
+            const char* const wzor = _("unrecognized option '%s'");
+            throw BladUzycia(sformatuj(wzor, pokazNazwe(argument, wzor).c_str()));
         }
         if (ktore.size() > 1) {
             std::string mozliwosci;
             for (const Opcja* const opcja : ktore) {
                 mozliwosci += " '--" + std::string(opcja->nazwa) + "'";
             }
-            throw BladUzycia(sformatuj(_("option '%s' is ambiguous; possibilities:"), pokazNazwe(argument).c_str()) +
-                             mozliwosci);
+            const char* const wzor = _("option '%s' is ambiguous; possibilities:");
+            throw BladUzycia(sformatuj(wzor, pokazNazwe(argument, wzor).c_str()) + mozliwosci);
         }
         const Opcja& opcja = *ktore[0];
         const std::string nazwa(opcja.nazwa);
@@ -163,8 +166,8 @@ private:
                 return zastosuj(opcja, litery.substr(k + 1));
             }
             if (nastepny == argumenty.size()) {
-                throw BladUzycia(sformatuj(_("option requires an argument -- '%s'"),
-                                           pokazNazwe(litery.substr(k, 1)).c_str()));
+                const char* const wzor = _("option requires an argument -- '%s'");
+                throw BladUzycia(sformatuj(wzor, pokazNazwe(litery.substr(k, 1), wzor).c_str()));
             }
             return zastosuj(opcja, argumenty[nastepny++]);
         }
@@ -181,7 +184,8 @@ private:
         });
         if (opcja == opcje.end()) {
             const std::string_view znak = litery.substr(0, dlugoscZnaku(litery));
-            throw BladUzycia(sformatuj(_("invalid option -- '%s'"), pokazNazwe(znak).c_str()));
+            const char* const wzor = _("invalid option -- '%s'");
+            throw BladUzycia(sformatuj(wzor, pokazNazwe(znak, wzor).c_str()));
         }
         return *opcja;
     }

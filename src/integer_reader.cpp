@@ -160,15 +160,20 @@ public:
     // range, standing on line `wiersz` of the input `plik`.
     [[noreturn]] void zglosBlad(const std::string& plik, std::uint64_t wiersz) const
     {
-        const std::string pokazany =
-            pokazElement(std::string_view(poczatek.data(), std::min(dlugosc, pokazywane)), dlugosc > pokazywane) +
-            (dlugosc > pokazywane ? "..." : "");
+        // the item as the message's format shows it between its quotes
+        const auto pokazany = [this](const char* wzor) {
+            const std::string_view bajty(poczatek.data(), std::min(dlugosc, pokazywane));
+            return pokazElement(bajty, wzor, dlugosc > pokazywane) + (dlugosc > pokazywane ? "..." : "");
+        };
         const auto linia = static_cast<unsigned long long>(wiersz);
         const std::string nazwa = pokazWejscie(plik);
-        throw std::runtime_error(
-            dobry && cyfry ? sformatuj(_("%s:%llu: \"%s\" is out of range %d to %d"), nazwa.c_str(), linia,
-                                       pokazany.c_str(), najmniejsza, najwieksza)
-                           : sformatuj(_("%s:%llu: \"%s\" is not an integer"), nazwa.c_str(), linia, pokazany.c_str()));
+        if (dobry && cyfry) {
+            const char* const wzor = _("%s:%llu: \"%s\" is out of range %d to %d");
+            throw std::runtime_error(
+                sformatuj(wzor, nazwa.c_str(), linia, pokazany(wzor).c_str(), najmniejsza, najwieksza));
+        }
+        const char* const wzor = _("%s:%llu: \"%s\" is not an integer");
+        throw std::runtime_error(sformatuj(wzor, nazwa.c_str(), linia, pokazany(wzor).c_str()));
     }
 
 private:

@@ -46,8 +46,9 @@ std::runtime_error bladWejscia(const std::string& plik, const std::system_error&
     const std::optional<std::string> podobny = kod == ENOENT ? podobnyPlik(plik) : std::nullopt;
     const std::string nazwa = pokazWejscie(plik);
     if (podobny) {
-        return std::runtime_error(sformatuj(_("%s: %s; did you mean '%s'?"), nazwa.c_str(), powod(kod).c_str(),
-                                            pokazNazwe(*podobny).c_str()));
+        const char* const wzor = _("%s: %s; did you mean '%s'?");
+        return std::runtime_error(
+            sformatuj(wzor, nazwa.c_str(), powod(kod).c_str(), pokazNazwe(*podobny, wzor).c_str()));
     }
     return std::runtime_error(nazwa + ": " + powod(kod));
 }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <vector>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
@@ -110,18 +112,46 @@ Znak znakLokalny(std::string_view reszta)
 #endif
 }
 
-// `bajty` as a message shows them: printable ASCII as itself, but for the
-// bytes of `teZKodem`; a character that the locale's character set prints
-// as itself, but for the invisible ones; every other byte as \xHH. With
-// `uciete`, the bytes are the start of something longer, and a character
-// that they cut short is left out.
-std::string pokazBajty(std::string_view bajty, std::string_view teZKodem, bool uciete)
+// The quote characters a message may put around a name or an item, in
+// UTF-8: those of English and of the languages of po/.
+constexpr std::string_view cudzyslowy[] = {"\"", "'", "\u201E", "\u201D", "\u201C", "\u2018", "\u2019", "\u00AB", "\u00BB"};
+
+// The quote characters of the format `wzor`, and the backslash where
+// `zUkosnikiem`: what a name or an item shown in that message writes as
+// \xHH, that its end and its escapes be plain to see.
+std::vector<std::string_view> kodowane(std::string_view wzor, bool zUkosnikiem)
+{
+    std::vector<std::string_view> wynik;
+    std::copy_if(std::begin(cudzyslowy), std::end(cudzyslowy), std::back_inserter(wynik),
+                 [wzor](std::string_view cudzyslow) { return wzor.find(cudzyslow) != std::string_view::npos; });
+    if (zUkosnikiem) {
+        wynik.push_back("\\");
+    }
+    return wynik;
+}
+
+// `bajty` as a message shows them: printable ASCII as itself, but for
+// `teZKodem`; a character that the locale's character set prints as
+// itself, but for the invisible ones and `teZKodem`; every other byte as
+// \xHH. With `uciete`, the bytes are the start of something longer, and a
+// character that they cut short is left out.
+std::string pokazBajty(std::string_view bajty, const std::vector<std::string_view>& teZKodem, bool uciete)
 {
     std::string tekst;
     for (std::size_t k = 0; k < bajty.size();) {
+        const std::string_view reszta = bajty.substr(k);
+        const auto kodowany = std::find_if(teZKodem.begin(), teZKodem.end(),
+                                           [reszta](std::string_view z) { return reszta.starts_with(z); });
+        if (kodowany != teZKodem.end()) {
+            for (const char b : *kodowany) {
+                dopiszKod(tekst, static_cast<unsigned char>(b));
+            }
+            k += kodowany->size();
+            continue;
+        }
         const auto bajt = static_cast<unsigned char>(bajty[k]);
         if (bajt < 0x80) {
-            if (bajt >= 0x20 && bajt <= 0x7e && teZKodem.find(bajty[k]) == std::string_view::npos) {
+            if (bajt >= 0x20 && bajt <= 0x7e) {
                 tekst += bajty[k];
             } else {
                 dopiszKod(tekst, bajt);
@@ -156,9 +186,9 @@ std::size_t dlugoscZnaku(std::string_view tekst)
     return std::max<std::size_t>(znakLokalny(tekst).dlugosc, 1);
 }
 
-std::string pokazNazwe(std::string_view nazwa)
+std::string pokazNazwe(std::string_view nazwa, std::string_view wzor)
 {
-    return pokazBajty(nazwa, {}, false);
+    return pokazBajty(nazwa, kodowane(wzor, false), false);
 }
 
 std::string pokazWejscie(std::string_view plik)
@@ -166,9 +196,9 @@ std::string pokazWejscie(std::string_view plik)
     return plik == "-" ? _("standard input") : pokazNazwe(plik);
 }
 
-std::string pokazElement(std::string_view element, bool uciety)
+std::string pokazElement(std::string_view element, std::string_view wzor, bool uciety)
 {
-    return pokazBajty(element, "\"\\", uciety);
+    return pokazBajty(element, kodowane(wzor, true), uciety);
 }
 
 void zglos(const std::string& tekst)

@@ -20,14 +20,16 @@
 // be made (an argument the locale's character set cannot hold).
 [[gnu::format(WESOLE_PRINTF, 1, 2)]] std::string sformatuj(const char* wzor, ...);
 
-// A name (of a file, an option or an operand) as a message shows it, bare
-// after a colon or in the message's quotes: printable ASCII as itself, a
-// character that the locale's character set prints as itself (ż in a UTF-8
-// locale), but for those that print as nothing or a blank; every other
-// byte as \xHH, so that no byte of it can break the message's line or
-// drive the terminal. In the C locale every byte above 0x7E is \xHH. On
-// Windows the character set is UTF-8, in which the program keeps names.
-std::string pokazNazwe(std::string_view nazwa);
+// A name (of a file, an option or an operand) as the message whose
+// format is `wzor` shows it, bare after a colon or in the message's
+// quotes: printable ASCII as itself, a character that the locale's
+// character set prints as itself (ż in a UTF-8 locale), but for those
+// that print as nothing or a blank and for the quote characters that
+// `wzor` holds, which would make the name's end unclear; every other byte
+// as \xHH, so that no byte of it can break the message's line or drive
+// the terminal. In the C locale every byte above 0x7E is \xHH. On Windows
+// the character set is UTF-8, in which the program keeps names.
+std::string pokazNazwe(std::string_view nazwa, std::string_view wzor = {});
 
 // How many bytes the character that `tekst` begins with takes in the
 // locale's character set (UTF-8 on Windows): 1 for a byte that begins
@@ -39,11 +41,11 @@ std::size_t dlugoscZnaku(std::string_view tekst);
 // message asks for it, so a run that writes none sets up no language.
 std::string pokazWejscie(std::string_view plik);
 
-// An item of the input as a message shows it between quotes: as
-// pokazNazwe, and the double quote and the backslash as \xHH too, so that
-// the item's end is plain to see. `uciety`: these are the item's first
-// bytes only, and a character they cut is left out.
-std::string pokazElement(std::string_view element, bool uciety = false);
+// An item of the input as the message whose format is `wzor` shows it
+// between its quotes: as pokazNazwe, and the backslash as \xHH too, so
+// that the item's escapes are plain to see. `uciety`: these are the
+// item's first bytes only, and a character they cut is left out.
+std::string pokazElement(std::string_view element, std::string_view wzor, bool uciety = false);
 
 // Writes "wesole: ", `tekst` and a line feed to standard error.
 void zglos(const std::string& tekst);

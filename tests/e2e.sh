@@ -458,6 +458,9 @@ every_message() {
         # a line feed nor bytes that are no UTF-8)
         printf '1 2 pięć' > źródło.txt
         expect 1 "" "wesole: źródło.txt:1: $(say '„pięć” nie jest liczbą całkowitą' '"pięć" is not an integer')"$'\n' file źródło.txt
+        # a quote shown as itself where the message's quotes are others
+        printf '1 x"y' > cudzyslow.txt
+        expect 1 "" "wesole: cudzyslow.txt:1: $(say '„x"y” nie jest liczbą całkowitą' '"x\x22y" is not an integer')"$'\n' file cudzyslow.txt
         expect 1 "" "wesole: a\\xc2\\xa0b: $missing"$'\n' file $'a\xc2\xa0b'
         if [ "$windows" = no ]; then
             expect 1 "" "wesole: a\\xffb: $missing"$'\n' file $'a\xffb'

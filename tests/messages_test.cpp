@@ -36,13 +36,20 @@ TEST(Sformatuj, MakesTextsOfAnyLengthOrSaysItCannot)
 #endif
 }
 
+// A name or an item escapes the quote characters of its message, and no
+// others: in English "..." around an item and '...' around a name, in
+// Polish „...” around both.
 TEST(Pokaz, QuotesNamesAndItems)
 {
+    const char* const item = "%s:%llu: \"%s\" is not an integer";
+    const char* const polishItem = "%s:%llu: „%s” nie jest liczbą całkowitą";
     EXPECT_EQ(pokazNazwe("liczby.txt"), "liczby.txt");
-    EXPECT_EQ(pokazNazwe("a b\"c\\d"), "a b\"c\\d");
+    EXPECT_EQ(pokazNazwe("a b\"c\\d'e"), "a b\"c\\d'e"); // after a colon, unquoted
+    EXPECT_EQ(pokazNazwe("a'b\"c", "extra operand '%s'"), "a\\x27b\"c");
     EXPECT_EQ(pokazNazwe("a\n\x1b[2J\x7f"), "a\\x0a\\x1b[2J\\x7f");
-    EXPECT_EQ(pokazElement("a b\"c\\d"), "a b\\x22c\\x5cd");
-    EXPECT_EQ(pokazElement(std::string("7\0", 2)), "7\\x00");
+    EXPECT_EQ(pokazElement("a b\"c\\d'e", item), "a b\\x22c\\x5cd'e");
+    EXPECT_EQ(pokazElement("a\"b", polishItem), "a\"b");
+    EXPECT_EQ(pokazElement(std::string("7\0", 2), item), "7\\x00");
 }
 
 // In a UTF-8 locale, and always on Windows, a name or an item shows the
@@ -77,14 +84,18 @@ TEST(Pokaz, ShowsWhatTheLocalePrints)
     for (const Case& c : cases) {
         EXPECT_EQ(pokazNazwe(c.bajty), c.pokazane) << c.bajty;
     }
-    EXPECT_EQ(pokazElement("pięć\"\\"), "pięć\\x22\\x5c");
+    const char* const item = "%s:%llu: \"%s\" is not an integer";
+    EXPECT_EQ(pokazElement("pięć\"\\", item), "pięć\\x22\\x5c");
+    // the quotes of a Polish message, and only they, in an item it quotes
+    EXPECT_EQ(pokazElement("„a”\"b", "%s:%llu: „%s” nie jest liczbą całkowitą"),
+              "\\xe2\\x80\\x9ea\\xe2\\x80\\x9d\"b");
     // a character that the 40 bytes shown cut is left out
-    EXPECT_EQ(pokazElement(std::string(39, 'a') + "\xc5", true), std::string(39, 'a'));
-    EXPECT_EQ(pokazElement(std::string(39, 'a') + "\xc5", false), std::string(39, 'a') + "\\xc5");
+    EXPECT_EQ(pokazElement(std::string(39, 'a') + "\xc5", item, true), std::string(39, 'a'));
+    EXPECT_EQ(pokazElement(std::string(39, 'a') + "\xc5", item, false), std::string(39, 'a') + "\\xc5");
 #ifndef _WIN32
     ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
     EXPECT_EQ(pokazNazwe("źródło.txt"), "\\xc5\\xbar\\xc3\\xb3d\\xc5\\x82o.txt");
-    EXPECT_EQ(pokazElement(std::string(39, 'a') + "\xc5", true), std::string(39, 'a') + "\\xc5");
+    EXPECT_EQ(pokazElement(std::string(39, 'a') + "\xc5", item, true), std::string(39, 'a') + "\\xc5");
 #endif
 }
 
