@@ -48,35 +48,17 @@ std::optional<std::vector<std::string_view>> dyrektywy(std::string_view wzor)
     return wynik;
 }
 
-// Whether `folder` holds a catalogue of this program in one of its
-// languages.
-bool maKatalog(const fs::path& folder)
-{
-    std::error_code blad;
-    std::string_view jezyki = WESOLE_LANGUAGES; // "pl", or "de pl": those of po/LINGUAS
-    while (!jezyki.empty()) {
-        const std::string_view jezyk = jezyki.substr(0, jezyki.find(' '));
-        if (fs::is_regular_file(folder / jezyk / "LC_MESSAGES" / "wesole.mo", blad)) {
-            return true;
-        }
-        jezyki.remove_prefix(std::min(jezyki.size(), jezyk.size() + 1));
-    }
-    return false;
-}
-
 // The folder of the catalogues, only ever one that this program's build
 // or install put there: locale/ beside the program when it is the one in
 // its build folder; otherwise the install's share/locale, found from the
 // program's own place, so that any prefix works. Without /proc the program
-// cannot tell its place: then the install's folder, or the Debian
-// package's when only that holds the catalogues.
+// cannot tell its place: then the folder of the prefix it was built for.
 std::string folderKatalogow()
 {
     std::error_code blad;
     const fs::path program = fs::read_symlink("/proc/self/exe", blad);
     if (blad) {
-        return maKatalog(WESOLE_LOCALEDIR) || !maKatalog(WESOLE_PACKAGE_LOCALEDIR) ? WESOLE_LOCALEDIR
-                                                                                 : WESOLE_PACKAGE_LOCALEDIR;
+        return WESOLE_LOCALEDIR;
     }
     const fs::path folder = program.parent_path();
     if (folder == fs::weakly_canonical(WESOLE_BUILD_DIR, blad)) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a finished build folder and checks what it
-# holds and what it says about itself. Needs dpkg-dev, and the file utility
-# with which CPack finds the programs whose libraries it lists.
+# Builds the Debian package from a finished build folder, configured for
+# /usr, and checks what it holds and what it says about itself. Needs
+# dpkg-dev, and the file utility with which CPack finds the programs whose
+# libraries it lists.
 #
 #   package.sh BUILD_DIR
 #
@@ -35,8 +36,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Depends)" == *libc6* ]] || fail "Depends, from dpkg-shlibdeps: $(field Depends)"
 [ -n "$(field Description)" ] || fail "no Description"
 
-# The page inside is the installed program's page.
+# The program is built for the package's prefix, and names no other.
 dpkg-deb -x "$deb" "$out/root"
+! grep -qF /usr/local "$out/root/usr/bin/wesole" || fail "the package's wesole names /usr/local"
+
+# The page inside is the installed program's page.
 zcat "$out/root/usr/share/man/man1/wesole.1.gz" | grep -q "^\.TH WESOLE 1 .*wesole $version" ||
     fail "the manual page does not name version $version"
 # man finds the Polish page for a Polish user.
