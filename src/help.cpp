@@ -30,9 +30,11 @@ std::string jezykKomunikatow()
 std::string dokumentacja()
 {
 #ifdef _WIN32
-    /* TRANSLATORS: where the manual is on Windows: the README of the zip
-       that the program comes in. */
-    return _("Full documentation: README.txt, beside wesole.exe\n");
+    /* TRANSLATORS: where the manual is on Windows: the file of the zip
+       that the program comes in that holds it in your language (its name
+       is manual_name_LANGUAGE in CMakeLists.txt; PODRECZNIK.txt for
+       Polish). */
+    return _("Full documentation: MANUAL.txt, beside wesole.exe\n");
 #else
     /* TRANSLATORS: where the manual is, as coreutils words it. */
     return _("Full documentation: man wesole\n");

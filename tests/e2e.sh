@@ -471,7 +471,7 @@ every_message() {
             fail "--help begins: $(head -n 1 help.txt)"
         local documentation=('Pełna dokumentacja: man wesole' 'Full documentation: man wesole')
         [ "$windows" = no ] ||
-            documentation=('Pełna dokumentacja: README.txt, obok wesole.exe' 'Full documentation: README.txt, beside wesole.exe')
+            documentation=('Pełna dokumentacja: PODRECZNIK.txt, obok wesole.exe' 'Full documentation: MANUAL.txt, beside wesole.exe')
         [ "$(tail -n 1 help.txt)" = "$(say "${documentation[@]}")" ] || fail "--help ends: $(tail -n 1 help.txt)"
         # no line of the help wider than 79 columns, in either language
         for help in "$("${english[@]}" --help)" "$(cat help.txt)"; do
@@ -649,7 +649,7 @@ case_console() {
     printf '7 żółw' > liczby.txt
     [ "$(on_console)" = 'wesole: liczby.txt:1: „żółw” nie jest liczbą całkowitą' ] ||
         fail "the console shows: $(on_console | od -c | head -n 5)"
-    [ "$(on_console --help | tail -n 1)" = 'Pełna dokumentacja: README.txt, obok wesole.exe' ] ||
+    [ "$(on_console --help | tail -n 1)" = 'Pełna dokumentacja: PODRECZNIK.txt, obok wesole.exe' ] ||
         fail "the console shows: $(on_console --help | tail -n 1 | od -c | head -n 5)"
 }
 

@@ -21,7 +21,7 @@ TEST(Pomoc, DescribesTheProgram)
     }
     // where the rest is: the manual page, or the zip's README on Windows
 #ifdef _WIN32
-    EXPECT_TRUE(help.ends_with("2 on a usage error.\n\nFull documentation: README.txt, beside wesole.exe\n")) << help;
+    EXPECT_TRUE(help.ends_with("2 on a usage error.\n\nFull documentation: MANUAL.txt, beside wesole.exe\n")) << help;
 #else
     EXPECT_TRUE(help.ends_with("2 on a usage error.\n\nFull documentation: man wesole\n")) << help;
 #endif

@@ -25,19 +25,26 @@ make_package ZIP "$(basename "$zip")"
 
 # the program and its texts at the zip's top, and nothing else
 listed=$(unzip -Z1 "$zip" | sort | paste -s -d ' ')
-[ "$listed" = "LICENSE.txt NEWS.txt README.txt wesole.exe" ] || fail "the zip holds: $listed"
+[ "$listed" = "LICENSE.txt MANUAL.txt NEWS.txt PODRECZNIK.txt README.txt wesole.exe" ] ||
+    fail "the zip holds: $listed"
 mkdir "$out/unpacked"
 unzip -q "$zip" -d "$out/unpacked"
 cd "$out/unpacked"
 
 # text as Notepad shows it: every line ends in CR LF, and says what the
-# source says
-for source in README.md LICENSE NEWS; do
-    text=${source%.md}.txt
+# source says; the manuals in their languages, with no backspace
+# overstrikes
+for text in README.txt LICENSE.txt NEWS.txt MANUAL.txt PODRECZNIK.txt; do
     [ -s "$text" ] || fail "$text is empty"
     ! grep -q $'[^\r]$\|^$' "$text" || fail "$text has a line that does not end in CR LF"
-    [ "$(tr -d '\r' < "$text")" = "$(cat "$source_dir/$source")" ] || fail "$text is not $source"
 done
+for source in doc/README-windows.txt=README.txt LICENSE=LICENSE.txt NEWS=NEWS.txt; do
+    text=${source#*=}
+    [ "$(tr -d '\r' < "$text")" = "$(cat "$source_dir/${source%=*}")" ] || fail "$text is not ${source%=*}"
+done
+! grep -q $'\b' MANUAL.txt PODRECZNIK.txt || fail "a manual has backspace overstrikes"
+grep -q '^SYNOPSIS' MANUAL.txt || fail "MANUAL.txt is no English manual: $(head -n 3 MANUAL.txt)"
+grep -q '^SKŁADNIA' PODRECZNIK.txt || fail "PODRECZNIK.txt is no Polish manual: $(head -n 3 PODRECZNIK.txt)"
 
 # no DLL but those every Windows has
 dlls=$(x86_64-w64-mingw32-objdump -p wesole.exe | sed -n 's/^\s*DLL Name: //p' | tr 'a-z' 'A-Z' | sort | paste -s -d ' ')
