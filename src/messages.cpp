@@ -3,19 +3,18 @@
 #include "messages.h"
 
 #include "standard_streams.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <array>
-#include <iterator>
-#include <vector>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
 #include <cwchar>
 #include <cwctype>
+#include <iterator>
 #include <stdexcept>
-
-#include "utf8.h"
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
