@@ -139,8 +139,10 @@ std::string pokazBajty(std::string_view bajty, const std::vector<std::string_vie
     std::string tekst;
     for (std::size_t k = 0; k < bajty.size();) {
         const std::string_view reszta = bajty.substr(k);
-        const auto kodowany = std::find_if(teZKodem.begin(), teZKodem.end(),
-                                           [reszta](std::string_view z) { return reszta.starts_with(z); });
+        const auto kodowany = teZKodem.empty() ? teZKodem.end() // most names, which no quotes hold
+                                               : std::find_if(teZKodem.begin(), teZKodem.end(), [reszta](auto z) {
+                                                     return reszta.starts_with(z);
+                                                 });
         if (kodowany != teZKodem.end()) {
             for (const char b : *kodowany) {
                 dopiszKod(tekst, static_cast<unsigned char>(b));
