@@ -484,8 +484,9 @@ every_message() {
 }
 
 # catalogue PREFIX DIR: a catalogue of wesole's texts in DIR/LC_MESSAGES,
-# which says each text as it is in English but with PREFIX before it, in
-# every plural form; built without format checks, as a hostile one would be.
+# which says each text as it is in English but with PREFIX, as a .po file
+# writes it (so \033 is ESC), before it, in every plural form; built
+# without format checks, as a hostile one would be.
 catalogue() {
     bash "$source_dir/po/make_pot.sh" "$source_dir" wesole.pot
     {
@@ -493,26 +494,32 @@ catalogue() {
         # the Polish rule, as po/pl.po has it
         sed -n '/^"Plural-Forms:/,/\\n"$/p' "$source_dir/po/pl.po"
         # each text's entry, past the template's header, its translation
-        # the text itself with PREFIX before it
-        msgen wesole.pot | awk -v prefix="$1" 'body && /^msgstr/ { sub(/"/, "\"" prefix) } /^$/ { body = 1 } body { print }'
+        # the text itself with PREFIX before it, taken as it stands
+        msgen wesole.pot | prefix=$1 awk 'body && /^msgstr/ { i = index($0, "\""); $0 = substr($0, 1, i) ENVIRON["prefix"] substr($0, i + 1) }
+            /^$/ { body = 1 } body { print }'
     } > catalogue.po
     mkdir -p "$2/LC_MESSAGES"
     msgfmt -o "$2/LC_MESSAGES/wesole.mo" catalogue.po
 }
 
 case_hostile_catalogue() {
-    # A catalogue whose translations hold other printf directives than the
-    # texts they stand for, here reached by a LANGUAGE that climbs out of
-    # the catalogues' folder: every such translation is passed over for
-    # the English text, which is then written exactly.
+    # A catalogue in the program's own install, whose translations hold
+    # other printf directives than the texts they stand for, or control
+    # characters that would drive the terminal or add a line: every such
+    # translation is passed over for the English text, which is then
+    # written exactly. A harmless one, first, shows that the catalogue is
+    # read. Its language is one of no other catalogue, glibc's either, so
+    # the system's reasons stay English.
     local english=("${run[@]}") try_help=$'Try \'wesole --help\' for more information.\n'
-    local climb
-    climb=$(realpath --relative-to="$(dirname "$wesole")/locale" .)/hostile
+    cmake --install "$(dirname "$wesole")" --prefix "$work/prefix" > /dev/null
+    local installed=$work/prefix/share/locale/xx
     "${english[@]}" --help > help.txt
-    for prefix in '%p ' '%s%s%s%s ' '%n ' '%999999999d ' '%1$s ' '%*d '; do
-        rm -rf hostile
-        catalogue "$prefix" hostile
-        run=(env LANGUAGE="$climb" LC_ALL=C.UTF-8 "${english[@]}")
+    run=(env LANGUAGE=xx LC_ALL=C.UTF-8 "$work/prefix/bin/wesole")
+    catalogue 'ZLE ' "$installed"
+    expect 2 "" "wesole: ZLE unrecognized option '--bogus'"$'\n'"ZLE $try_help" file --bogus
+    for prefix in '%p ' '%s%s%s%s ' '%n ' '%999999999d ' '%1$s ' '%*d ' \
+        '\033]0;owned\007' '\033[1A\033[2K' 'a\n' '\r' '\302\233' '\177'; do
+        catalogue "$prefix" "$installed"
         for kind in "${message_kinds[@]}"; do
             make_message "$kind"
             expect "$message_status" "$message_stdout" "$message_en"$'\n' "$message_how" "${message_args[@]}"
