@@ -28,21 +28,9 @@ constexpr std::array<std::uint8_t, 1000> sumyTrzechCyfr = [] {
     return sumy;
 }();
 
-// The sum of the squares of a's decimal digits, as sumacjaKwadratowa
-// gives it but writing no dot; a is positive.
-constexpr std::int32_t sumaKwadratowBezKropki(std::int32_t a)
-{
-    // Every step after the first starts below 1000, so it is one look-up.
-    std::int32_t b = 0;
-    for (; a >= 1000; a /= 1000) {
-        b += sumyTrzechCyfr[static_cast<std::size_t>(a % 1000)];
-    }
-    return b + sumyTrzechCyfr[static_cast<std::size_t>(a)];
-}
-
 // The sums of the squares of the digits of 0 to 9999, from those of three
-// digits and one, so that a first step, on an integer of up to ten digits,
-// takes three look-ups in a table that the processor's nearest cache holds.
+// digits and one, so that a step, on an integer of up to ten digits, takes
+// three look-ups in a table that the processor's nearest cache holds.
 constexpr std::uint32_t czteryCyfry = 10000;
 constexpr std::array<std::uint16_t, czteryCyfry> sumyCzterechCyfr = [] {
     std::array<std::uint16_t, czteryCyfry> sumy{};
@@ -52,9 +40,9 @@ constexpr std::array<std::uint16_t, czteryCyfry> sumyCzterechCyfr = [] {
     return sumy;
 }();
 
-// sumaKwadratowBezKropki, for any positive 32-bit a, at the speed of a
-// first step.
-std::int32_t pierwszyKrok(std::int32_t a)
+// The sum of the squares of a's decimal digits, as sumacjaKwadratowa
+// gives it but writing no dot; a is positive.
+constexpr std::int32_t sumaKwadratowBezKropki(std::int32_t a)
 {
     const auto b = static_cast<std::uint32_t>(a);
     return sumyCzterechCyfr[b % czteryCyfry] + sumyCzterechCyfr[b / czteryCyfry % czteryCyfry] +
@@ -63,9 +51,9 @@ std::int32_t pierwszyKrok(std::int32_t a)
 
 // The most a step can give: the sum for 1,999,999,999, of all the 32-bit
 // integers the one with the most nines.
-constexpr std::int32_t najwiekszaSuma = 1 + 9 * 9 * 9;
+constexpr std::int32_t najwiekszaSuma = 1 + 9 * 81;
 
-// The walk from each value a step can give, 1 to 810, so that a walk is
+// The walk from each value a step can give, 1 to 730, so that a walk is
 // one step and a look-up: whether it reaches 1, and in how many steps.
 // Every sequence that misses 1 falls into the cycle 4, 16, 37, 58, 89,
 // 145, 42, 20, so stopping at the first 4 ends every walk.
@@ -108,7 +96,7 @@ constexpr GotowySlad zrobSlad(std::uint32_t kropki, bool wesola)
     return slad;
 }
 
-// The trace of every walk whose first step gives b, 1 to 810, that step's
+// The trace of every walk whose first step gives b, 1 to 730, that step's
 // dot first; and of the walks from 1 and 4, which take no step.
 constexpr std::array<GotowySlad, najwiekszaSuma + 1> slady = [] {
     std::array<GotowySlad, najwiekszaSuma + 1> wynik{};
@@ -126,7 +114,7 @@ static_assert(std::all_of(slady.begin(), slady.end(), [](const GotowySlad& s) { 
 std::int32_t sumacjaKwadratowa(std::int32_t a, std::string& slad)
 {
     assert(a > 0);
-    const std::int32_t b = pierwszyKrok(a);
+    const std::int32_t b = sumaKwadratowBezKropki(a);
     slad += '.';
     return b;
 }
@@ -147,7 +135,7 @@ ZapisanySlad wpiszSlad(std::int32_t a, char* dokad)
     assert(a > 0);
     const GotowySlad& slad = a == 1   ? sladJedynki
                              : a == 4 ? sladCzworki
-                                      : slady[static_cast<std::size_t>(pierwszyKrok(a))];
+                                      : slady[static_cast<std::size_t>(sumaKwadratowBezKropki(a))];
     std::memcpy(dokad, slad.bajty.data(), miejsceNaSlad);
     return {dokad + slad.dlugosc, slad.wesola};
 }
@@ -158,7 +146,7 @@ Spacer spacer(std::int32_t a)
     if (a == 1 || a == 4) {
         return drogaOd(a);
     }
-    const Spacer& reszta = drogaOd(pierwszyKrok(a));
+    const Spacer& reszta = drogaOd(sumaKwadratowBezKropki(a));
     return {reszta.wesola, reszta.kroki + 1};
 }
 
