@@ -190,7 +190,7 @@ private:
 class Odczyt {
 public:
     Odczyt(const std::string& jakiPlik, std::uint64_t ileLiczb, const Odbiorca& jakiOdbiorca)
-        : plik(jakiPlik), zostalo(ileLiczb), odbiorca(jakiOdbiorca)
+        : plik(jakiPlik), chciane(ileLiczb), zostalo(ileLiczb), odbiorca(jakiOdbiorca)
     {
     }
 
@@ -205,7 +205,7 @@ public:
     }
 
     // How many integers it has read.
-    std::uint64_t ile() const { return przeczytane; }
+    std::uint64_t ile() const { return chciane - zostalo; }
 
 private:
     bool wezLiczby(std::span<const char> blok)
@@ -254,7 +254,6 @@ private:
     {
         liczby[wPartii] = liczba;
         wiersze[wPartii] = wiersz;
-        ++przeczytane;
         if (++wPartii == partia) {
             oddaj();
         }
@@ -277,9 +276,9 @@ private:
     }
 
     const std::string& plik;
+    const std::uint64_t chciane;
     std::uint64_t zostalo; // integers still wanted
     const Odbiorca& odbiorca;
-    std::uint64_t przeczytane = 0;
     std::uint64_t wiersz = 1;
     Element element;
     // the batch not yet handed on: on the heap, as the program runs in a
