@@ -39,6 +39,13 @@ constexpr bool naWindows = true;
 constexpr bool naWindows = false;
 #endif
 
+// The message `wzor`, translated, with `nazwa` in its quotes, shown so
+// that no quote of the message's within it is taken for one.
+std::string zNazwa(const char* wzor, std::string_view nazwa)
+{
+    return sformatuj(wzor, pokazNazwe(nazwa, wzor).c_str());
+}
+
 // The count that --integers gives: 1 to 2^63 - 1 in decimal digits, or
 // "all".
 std::uint64_t ileLiczb(std::string_view wartosc)
@@ -57,8 +64,7 @@ std::uint64_t ileLiczb(std::string_view wartosc)
         ile = ile * 10 + cyfra;
     }
     if (ile == 0) {
-        const char* const wzor = _("invalid number of integers: '%s'");
-        throw BladUzycia(sformatuj(wzor, pokazNazwe(wartosc, wzor).c_str()));
+        throw BladUzycia(zNazwa(_("invalid number of integers: '%s'"), wartosc));
     }
     return ile;
 }
@@ -89,8 +95,7 @@ public:
                     return polecenie;
                 }
             } else if (plik) {
-                const char* const wzor = _("extra operand '%s'");
-                throw BladUzycia(sformatuj(wzor, pokazNazwe(argument, wzor).c_str()));
+                throw BladUzycia(zNazwa(_("extra operand '%s'"), argument));
             } else {
                 plik = std::string(argument);
             }
@@ -121,16 +126,14 @@ private:
             }
         }
         if (ktore.empty()) {
-            const char* const wzor = _("unrecognized option '%s'");
-            throw BladUzycia(sformatuj(wzor, pokazNazwe(argument, wzor).c_str()));
+            throw BladUzycia(zNazwa(_("unrecognized option '%s'"), argument));
         }
         if (ktore.size() > 1) {
             std::string mozliwosci;
             for (const Opcja* const opcja : ktore) {
                 mozliwosci += " '--" + std::string(opcja->nazwa) + "'";
             }
-            const char* const wzor = _("option '%s' is ambiguous; possibilities:");
-            throw BladUzycia(sformatuj(wzor, pokazNazwe(argument, wzor).c_str()) + mozliwosci);
+            throw BladUzycia(zNazwa(_("option '%s' is ambiguous; possibilities:"), argument) + mozliwosci);
         }
         const Opcja& opcja = *ktore[0];
         const std::string nazwa(opcja.nazwa);
@@ -166,8 +169,7 @@ private:
                 return zastosuj(opcja, litery.substr(k + 1));
             }
             if (nastepny == argumenty.size()) {
-                const char* const wzor = _("option requires an argument -- '%s'");
-                throw BladUzycia(sformatuj(wzor, pokazNazwe(litery.substr(k, 1), wzor).c_str()));
+                throw BladUzycia(zNazwa(_("option requires an argument -- '%s'"), litery.substr(k, 1)));
             }
             return zastosuj(opcja, argumenty[nastepny++]);
         }
@@ -184,8 +186,7 @@ private:
         });
         if (opcja == opcje.end()) {
             const std::string_view znak = litery.substr(0, dlugoscZnaku(litery));
-            const char* const wzor = _("invalid option -- '%s'");
-            throw BladUzycia(sformatuj(wzor, pokazNazwe(znak, wzor).c_str()));
+            throw BladUzycia(zNazwa(_("invalid option -- '%s'"), znak));
         }
         return *opcja;
     }
