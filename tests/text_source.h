@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,8 @@ inline Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& plik, std
             wczytane.wiersze.insert(wczytane.wiersze.end(), wiersze.begin(), wiersze.end());
         });
     if (przeczytane != wczytane.liczby.size()) {
-        wczytane.liczby.clear(); // a count that no test expects
+        throw std::logic_error("czytajLiczby counts " + std::to_string(przeczytane) + " integers and handed over " +
+                               std::to_string(wczytane.liczby.size()));
     }
     return wczytane;
 }
