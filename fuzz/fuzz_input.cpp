@@ -4,10 +4,17 @@
 // many integers from 1 to 2147483647, each with its line, and then either
 // end or name exactly one bad item, in one of its two message forms; and
 // what it hands over and says must be what a plain re-reading of the
-// text, below, gives.
+// text, below, gives. In the C locale the message is known to the byte; in
+// C.UTF-8, where what prints is the C library's to say, the item shown
+// must be its first bytes, every one that begins no character as \xHH,
+// cut only before a character that would pass the 40th byte.
 #include "integer_reader.h"
+#include "translation.h"
 #include "text_source.h"
 
+#include <algorithm>
+#include <cctype>
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,16 +23,22 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 // What reading a text should give: the integers and their lines, then
-// the error message if there is one.
+// the error message if there is one: `head`, the item between quotes and
+// `tail`.
 struct Reading {
     std::vector<std::int32_t> liczby;
     std::vector<std::uint64_t> wiersze;
-    std::string message;
+    std::string head;
+    std::string item;
+    std::string tail;
+
+    bool bad() const { return !head.empty(); }
 };
 
 void require(bool ok, const char* what)
@@ -137,16 +150,16 @@ Reading plainReading(const std::string& input, std::uint64_t limit)
 
         const std::size_t signs = item[0] == '+' || item[0] == '-' ? 1 : 0;
         const std::string digits = item.substr(signs);
-        const std::string where = "liczby.txt:" + std::to_string(line) + ": \"" + shown(item) + "\"";
+        const std::string head = "liczby.txt:" + std::to_string(line) + ": ";
         if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) {
-            reading.message = where + " is not an integer";
+            reading = {reading.liczby, reading.wiersze, head, item, " is not an integer"};
             break;
         }
         const std::size_t first = digits.find_first_not_of('0');
         const std::string significant = first == std::string::npos ? "0" : digits.substr(first);
         const long long value = significant.size() > 10 ? -1 : std::stoll(significant);
         if (item[0] == '-' || value < 1 || value > 2147483647) {
-            reading.message = where + " is out of range 1 to 2147483647";
+            reading = {reading.liczby, reading.wiersze, head, item, " is out of range 1 to 2147483647"};
             break;
         }
         reading.liczby.push_back(static_cast<std::int32_t>(value));
@@ -187,14 +200,96 @@ void checkMessageForm(const std::string& message)
     require(cut || shownBytes(item) <= 40, "at most 40 bytes of the item are shown");
 }
 
+
+// The length of the character of strict UTF-8 that `text` begins with at
+// `at`, or 0 when the bytes there begin none (the Unicode standard's
+// table of well-formed byte sequences).
+std::size_t utf8Length(const std::string& text, std::size_t at)
+{
+    const auto byte = [&text](std::size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
+    const unsigned first = byte(at);
+    std::size_t length = 3;
+    unsigned low = 0x80; // the range of the second byte
+    unsigned high = 0xBF;
+    if (first < 0x80) {
+        return 1;
+    } else if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+    } else if (first == 0xE0) {
+        low = 0xA0;
+    } else if (first == 0xED) {
+        high = 0x9F;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        low = first == 0xF0 ? 0x90 : 0x80;
+        high = first == 0xF4 ? 0x8F : 0xBF;
+    } else if (first < 0xE1 || first > 0xEF) {
+        return 0;
+    }
+    if (byte(at + 1) < low || byte(at + 1) > high) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < length; ++k) {
+        if ((byte(at + k) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// The message in C.UTF-8: the head and tail of `want`'s, and between its
+// quotes the item's first bytes, each as itself or as \xHH: ASCII as the C
+// locale shows it, no control character as itself, and only a character
+// that would pass the 40th byte left out.
+void checkUtf8Message(const std::string& message, const Reading& want)
+{
+    const std::string open = want.head + "\"";
+    const std::string close = (want.item.size() > 40 ? "...\"" : "\"") + want.tail;
+    require(message.size() >= open.size() + close.size() && message.starts_with(open) && message.ends_with(close),
+            "the message names the file, the line and what is wrong");
+    const std::string quoted = message.substr(open.size(), message.size() - open.size() - close.size());
+    std::string bytes; // those of the item that `quoted` stands for
+    for (std::size_t k = 0; k < quoted.size();) {
+        const auto c = static_cast<unsigned char>(quoted[k]);
+        if (c == '\\') {
+            require(quoted.compare(k, 2, "\\x") == 0 && k + 4 <= quoted.size() && std::isxdigit(quoted[k + 2]) &&
+                        std::isxdigit(quoted[k + 3]),
+                    "a backslash begins \\xHH");
+            const auto escaped = static_cast<unsigned char>(std::stoi(quoted.substr(k + 2, 2), nullptr, 16));
+            require(escaped >= 0x80 || quoted.substr(k, 4) == shown(std::string(1, static_cast<char>(escaped))),
+                    "an ASCII byte is escaped as in the C locale");
+            bytes += static_cast<char>(escaped);
+            k += 4;
+            continue;
+        }
+        const std::size_t length = utf8Length(quoted, k);
+        require(length > 0, "what is not \\xHH is UTF-8");
+        require(length > 1 ? quoted.compare(k, 2, "\xc2\x80") < 0 || quoted.compare(k, 2, "\xc2\xa0") >= 0
+                           : quoted.substr(k, 1) == shown(quoted.substr(k, 1)),
+                "no control character or quote is shown as itself");
+        bytes.append(quoted, k, length);
+        k += length;
+    }
+    require(want.item.starts_with(bytes), "the item's bytes are shown in order");
+    std::size_t boundary = 0;
+    while (boundary < bytes.size()) {
+        boundary += std::max<std::size_t>(utf8Length(want.item, boundary), 1);
+    }
+    require(boundary == bytes.size(), "no character is shown in part");
+    const std::size_t next = utf8Length(want.item, bytes.size());
+    require(bytes.size() == std::min<std::size_t>(want.item.size(), 40) || (next > 1 && bytes.size() + next > 40),
+            "only a character that the cut splits is left out");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // Messages show items by the locale's character set; shown() above is
-    // the C locale's way, so the C locale it is, whatever the environment.
+    // Messages show items by the locale's character set, which the
+    // checks below set, whatever the environment says.
     static const bool cLocale = [] {
         setenv("LC_ALL", "C", 1);
+        przygotujZnaki();
         return true;
     }();
     (void)cLocale;
@@ -206,28 +301,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Inputs are short, so small pieces stand in for the 64 KiB blocks
         // of a file: an item is the same wherever a read cuts it.
         for (const std::size_t piece : pieceSizes) {
-            TextSource source{text, piece};
-            Reading got;
-            try {
-                const std::uint64_t count = czytajLiczby(
-                    std::ref(source), "liczby.txt", limit,
-                    [&got](std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze) {
-                        require(!liczby.empty() && liczby.size() == wiersze.size(), "a batch holds integers");
-                        got.liczby.insert(got.liczby.end(), liczby.begin(), liczby.end());
-                        got.wiersze.insert(got.wiersze.end(), wiersze.begin(), wiersze.end());
-                    });
-                require(want.message.empty(), "a bad item is reported");
-                require(count == got.liczby.size(), "the count is of the integers handed over");
-            } catch (const std::runtime_error& blad) {
-                checkMessageForm(blad.what());
-                require(blad.what() == want.message, "the message names the first bad item");
+            for (const char* const locale : {"C", "C.UTF-8"}) {
+                require(std::setlocale(LC_CTYPE, locale) != nullptr, "the locale is there");
+                TextSource source{text, piece};
+                Reading got;
+                try {
+                    const std::uint64_t count = czytajLiczby(
+                        std::ref(source), "liczby.txt", limit,
+                        [&got](std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze) {
+                            require(!liczby.empty() && liczby.size() == wiersze.size(), "a batch holds integers");
+                            got.liczby.insert(got.liczby.end(), liczby.begin(), liczby.end());
+                            got.wiersze.insert(got.wiersze.end(), wiersze.begin(), wiersze.end());
+                        });
+                    require(!want.bad(), "a bad item is reported");
+                    require(count == got.liczby.size(), "the count is of the integers handed over");
+                } catch (const std::runtime_error& blad) {
+                    require(want.bad(), "no error where there is none");
+                    if (locale == std::string_view("C")) {
+                        checkMessageForm(blad.what());
+                        require(blad.what() == want.head + "\"" + shown(want.item) + "\"" + want.tail,
+                                "the message names the first bad item");
+                    } else {
+                        checkUtf8Message(blad.what(), want);
+                    }
+                }
+                require(got.liczby.size() <= limit, "no more integers are read than asked for");
+                for (const std::int32_t a : got.liczby) {
+                    require(a >= 1, "every integer is at least 1");
+                }
+                require(got.liczby == want.liczby, "the integers are those of the text, up to a bad item");
+                require(got.wiersze == want.wiersze, "each integer's line is its line in the text");
             }
-            require(got.liczby.size() <= limit, "no more integers are read than asked for");
-            for (const std::int32_t a : got.liczby) {
-                require(a >= 1, "every integer is at least 1");
-            }
-            require(got.liczby == want.liczby, "the integers are those of the text, up to a bad item");
-            require(got.wiersze == want.wiersze, "each integer's line is its line in the text");
         }
     }
     return 0;

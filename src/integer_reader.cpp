@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -162,8 +163,8 @@ public:
     {
         // the item as the message's format shows it between its quotes
         const auto pokazany = [this](const char* wzor) {
-            const std::string_view bajty(poczatek.data(), std::min(dlugosc, pokazywane));
-            return pokazElement(bajty, wzor, dlugosc > pokazywane) + (dlugosc > pokazywane ? "..." : "");
+            const std::string_view bajty(poczatek.data(), std::min(dlugosc, poczatek.size()));
+            return pokazElement(bajty, wzor, pokazywane) + (dlugosc > pokazywane ? "..." : "");
         };
         const auto linia = static_cast<unsigned long long>(wiersz);
         const std::string nazwa = pokazWejscie(plik);
@@ -177,7 +178,9 @@ public:
     }
 
 private:
-    std::array<char, pokazywane + 1> poczatek{}; // its first bytes, one more than are shown
+    // its first bytes: those shown, and enough after them to tell whether
+    // the bytes at the cut begin a character
+    std::array<char, pokazywane + MB_LEN_MAX> poczatek{};
     std::size_t dlugosc = 0;
     bool ujemny = false;
     bool dobry = true; // nothing so far stops it from being an integer

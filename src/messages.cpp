@@ -129,50 +129,45 @@ std::vector<std::string_view> kodowane(std::string_view wzor, bool zUkosnikiem)
     return wynik;
 }
 
-// `bajty` as a message shows them: printable ASCII as itself, but for
-// `teZKodem`; a character that the locale's character set prints as
-// itself, but for the invisible ones and `teZKodem`; every other byte as
-// \xHH. With `uciete`, the bytes are the start of something longer, and a
-// character that they cut short is left out.
-std::string pokazBajty(std::string_view bajty, const std::vector<std::string_view>& teZKodem, bool uciete)
+// The first `najwyzej` of `bajty` as a message shows them: printable
+// ASCII as itself, but for `teZKodem`; a character that the locale's
+// character set prints as itself, but for the invisible ones and
+// `teZKodem`; every other byte as \xHH. A character that would pass
+// `najwyzej` bytes is left out.
+std::string pokazBajty(std::string_view bajty, const std::vector<std::string_view>& teZKodem, std::size_t najwyzej)
 {
     std::string tekst;
-    for (std::size_t k = 0; k < bajty.size();) {
+    const std::size_t koniec = std::min(bajty.size(), najwyzej);
+    for (std::size_t k = 0; k < koniec;) {
         const std::string_view reszta = bajty.substr(k);
         const auto kodowany = teZKodem.empty() ? teZKodem.end() // most names, which no quotes hold
                                                : std::find_if(teZKodem.begin(), teZKodem.end(), [reszta](auto z) {
                                                      return reszta.starts_with(z);
                                                  });
+        std::size_t ile = 1;
+        bool pokazany = false;
         if (kodowany != teZKodem.end()) {
-            for (const char b : *kodowany) {
-                dopiszKod(tekst, static_cast<unsigned char>(b));
-            }
-            k += kodowany->size();
-            continue;
-        }
-        const auto bajt = static_cast<unsigned char>(bajty[k]);
-        if (bajt < 0x80) {
-            if (bajt >= 0x20 && bajt <= 0x7e) {
-                tekst += bajty[k];
-            } else {
-                dopiszKod(tekst, bajt);
-            }
-            ++k;
-            continue;
-        }
-        const Znak znak = znakLokalny(bajty.substr(k));
-        if (znak.uciety && uciete) {
-            break;
-        }
-        const std::string_view bajtyZnaku = bajty.substr(k, std::max<std::size_t>(znak.dlugosc, 1));
-        if (znak.dlugosc > 0 && widoczny(znak.znak)) {
-            tekst.append(bajtyZnaku);
+            ile = kodowany->size();
+        } else if (static_cast<unsigned char>(bajty[k]) < 0x80) {
+            pokazany = bajty[k] >= 0x20 && bajty[k] <= 0x7e;
         } else {
-            for (const char b : bajtyZnaku) {
+            const Znak znak = znakLokalny(reszta);
+            // an invalid sequence goes a byte at a time, as the bytes after
+            // its first may begin a character
+            ile = std::max<std::size_t>(znak.dlugosc, 1);
+            pokazany = znak.dlugosc > 0 && widoczny(znak.znak);
+        }
+        if (k + ile > koniec) {
+            break; // a character, whole, that the cut would split
+        }
+        if (pokazany) {
+            tekst.append(bajty.substr(k, ile));
+        } else {
+            for (const char b : bajty.substr(k, ile)) {
                 dopiszKod(tekst, static_cast<unsigned char>(b));
             }
         }
-        k += bajtyZnaku.size();
+        k += ile;
     }
     return tekst;
 }
@@ -189,7 +184,7 @@ std::size_t dlugoscZnaku(std::string_view tekst)
 
 std::string pokazNazwe(std::string_view nazwa, std::string_view wzor)
 {
-    return pokazBajty(nazwa, kodowane(wzor, false), false);
+    return pokazBajty(nazwa, kodowane(wzor, false), nazwa.size());
 }
 
 std::string pokazWejscie(std::string_view plik)
@@ -197,9 +192,9 @@ std::string pokazWejscie(std::string_view plik)
     return plik == "-" ? _("standard input") : pokazNazwe(plik);
 }
 
-std::string pokazElement(std::string_view element, std::string_view wzor, bool uciety)
+std::string pokazElement(std::string_view poczatek, std::string_view wzor, std::size_t najwyzej)
 {
-    return pokazBajty(element, kodowane(wzor, true), uciety);
+    return pokazBajty(poczatek, kodowane(wzor, true), najwyzej);
 }
 
 void zglos(const std::string& tekst)

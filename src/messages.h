@@ -43,9 +43,13 @@ std::string pokazWejscie(std::string_view plik);
 
 // An item of the input as the message whose format is `wzor` shows it
 // between its quotes: as pokazNazwe, and the backslash as \xHH too, so
-// that the item's escapes are plain to see. `uciety`: these are the
-// item's first bytes only, and a character they cut is left out.
-std::string pokazElement(std::string_view element, std::string_view wzor, bool uciety = false);
+// that the item's escapes are plain to see; at most `najwyzej` bytes of
+// it, where a character that would pass them is left out, and bytes
+// before it that begin none still show as \xHH. `poczatek` is the item,
+// or its first `najwyzej` + MB_LEN_MAX bytes or more, enough to tell what
+// the bytes at the cut begin.
+std::string pokazElement(std::string_view poczatek, std::string_view wzor,
+                         std::size_t najwyzej = std::string_view::npos);
 
 // Writes "wesole: ", `tekst` and a line feed to standard error.
 void zglos(const std::string& tekst);

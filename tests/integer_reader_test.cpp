@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <functional>
 #include <span>
@@ -119,13 +120,13 @@ TEST(WczytajLiczby, ReadsNoFurtherThanItNeeds)
 }
 
 // A bad item without end, such as a link to /dev/zero, is read only until
-// it can be shown.
+// it can be shown: its 40 bytes and what the character at the cut needs.
 TEST(WczytajLiczby, StopsReadingABadItemOnceItCanBeShown)
 {
     for (const std::size_t piece : pieceSizes) {
         TextSource source{std::string(1 << 20, 'x'), piece};
         EXPECT_THROW(wczytajLiczby(std::ref(source), "liczby.txt"), std::runtime_error);
-        EXPECT_LT(source.lastReadAt, 41U) << "in pieces of " << piece;
+        EXPECT_LT(source.lastReadAt, 40U + MB_LEN_MAX) << "in pieces of " << piece;
     }
 }
 

@@ -89,13 +89,29 @@ TEST(Pokaz, ShowsWhatTheLocalePrints)
     // the quotes of a Polish message, and only they, in an item it quotes
     EXPECT_EQ(pokazElement("„a”\"b", "%s:%llu: „%s” nie jest liczbą całkowitą"),
               "\\xe2\\x80\\x9ea\\xe2\\x80\\x9d\"b");
-    // a character that the 40 bytes shown cut is left out
-    EXPECT_EQ(pokazElement(std::string(39, 'a') + "\xc5", item, true), std::string(39, 'a'));
-    EXPECT_EQ(pokazElement(std::string(39, 'a') + "\xc5", item, false), std::string(39, 'a') + "\\xc5");
+    // At most 40 bytes: a character that the cut splits is left out,
+    // bytes before it that begin none are shown, and an item that ends
+    // inside a character shows those bytes too.
+    const std::string a38(38, 'a');
+    struct Cut {
+        std::string item;
+        std::string shown;
+    };
+    const Cut cuts[] = {
+        {a38 + "a\u017c", a38 + "a"},
+        {a38 + "\xe2\x82p", a38 + "\\xe2\\x82"},
+        {a38 + "\xc5", a38 + "\\xc5"},
+        {a38 + "\u017c" + std::string(20, 'b'), a38 + "\u017c"},
+    };
+    for (const Cut& c : cuts) {
+        EXPECT_EQ(pokazElement(c.item, item, 40), c.shown) << c.item;
+    }
+    // a quote of the message, shown as \xHH, whole or not at all
+    EXPECT_EQ(pokazElement(a38 + "\u201e", "%s:%llu: \u201e%s\u201d nie jest liczb\u0105 ca\u0142kowit\u0105", 40), a38);
 #ifndef _WIN32
     ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
     EXPECT_EQ(pokazNazwe("źródło.txt"), "\\xc5\\xbar\\xc3\\xb3d\\xc5\\x82o.txt");
-    EXPECT_EQ(pokazElement(std::string(39, 'a') + "\xc5", item, true), std::string(39, 'a') + "\\xc5");
+    EXPECT_EQ(pokazElement(a38 + "a\u017c", item, 40), a38 + "a\\xc5");
 #endif
 }
 
