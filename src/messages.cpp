@@ -18,6 +18,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <wchar.h> // wcwidth
 #endif
 
 std::string sformatuj(const char* wzor, ...)
@@ -58,12 +60,45 @@ void dopiszKod(std::string& tekst, unsigned char bajt)
 }
 
 // Characters that print as nothing or as a blank, and so would hide what a
-// name holds: the no-break and other spaces, the zero-width and direction
-// marks, the line and paragraph separators, the byte-order mark.
+// name holds, the same on every system: the spaces but the ASCII one, the
+// Braille blank and the Hangul fillers, the line and paragraph separators,
+// and Unicode's default-ignorable code points, among them the soft
+// hyphen, the zero-width and direction marks and the joiners, the variation
+// selectors, the byte-order mark and the tags.
+struct Przedzial {
+    char32_t od;
+    char32_t az; // the last of them
+};
+constexpr Przedzial niewidoczne[] = {
+    {0x00A0, 0x00A0}, {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},   {0x115F, 0x1160},
+    {0x1680, 0x1680}, {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x2000, 0x200F},   {0x2028, 0x202F},
+    {0x205F, 0x206F}, {0x2800, 0x2800},   {0x3000, 0x3000},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},
+    {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8},   {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+    {0xE0000, 0xE0FFF},
+};
+
 bool niewidoczny(char32_t z)
 {
-    return z == 0xA0 || (z >= 0x2000 && z <= 0x200F) || (z >= 0x2028 && z <= 0x202F) ||
-           (z >= 0x205F && z <= 0x206F) || z == 0x3000 || z == 0xFEFF;
+    const auto za = std::upper_bound(std::begin(niewidoczne), std::end(niewidoczne), z,
+                                     [](char32_t znak, const Przedzial& p) { return znak < p.od; });
+    return za != std::begin(niewidoczne) && z <= std::prev(za)->az;
+}
+
+// Whether the character is a combining mark, which draws over the one
+// before it, by the system's Unicode data: on Windows, which knows no
+// character past U+FFFF, those of the Basic Multilingual Plane only.
+bool laczacy(char32_t z)
+{
+#ifdef _WIN32
+    if (z > 0xFFFF) {
+        return false;
+    }
+    const auto jednostka = static_cast<wchar_t>(z);
+    WORD rodzaj = 0;
+    return GetStringTypeW(CT_CTYPE3, &jednostka, 1, &rodzaj) != 0 && (rodzaj & C3_NONSPACING) != 0;
+#else
+    return wcwidth(static_cast<wchar_t>(z)) == 0;
+#endif
 }
 
 // Whether the character prints as itself, by the system's Unicode data:
@@ -132,12 +167,14 @@ std::vector<std::string_view> kodowane(std::string_view wzor, bool zUkosnikiem)
 // The first `najwyzej` of `bajty` as a message shows them: printable
 // ASCII as itself, but for `teZKodem`; a character that the locale's
 // character set prints as itself, but for the invisible ones and
-// `teZKodem`; every other byte as \xHH. A character that would pass
-// `najwyzej` bytes is left out.
+// `teZKodem`, and a combining mark that follows no character shown as
+// itself, which would draw over a quote or an escape; every other byte as
+// \xHH. A character that would pass `najwyzej` bytes is left out.
 std::string pokazBajty(std::string_view bajty, const std::vector<std::string_view>& teZKodem, std::size_t najwyzej)
 {
     std::string tekst;
     const std::size_t koniec = std::min(bajty.size(), najwyzej);
+    bool poZnaku = false; // the last character is shown as itself
     for (std::size_t k = 0; k < koniec;) {
         const std::string_view reszta = bajty.substr(k);
         const auto kodowany = teZKodem.empty() ? teZKodem.end() // most names, which no quotes hold
@@ -155,7 +192,7 @@ std::string pokazBajty(std::string_view bajty, const std::vector<std::string_vie
             // an invalid sequence goes a byte at a time, as the bytes after
             // its first may begin a character
             ile = std::max<std::size_t>(znak.dlugosc, 1);
-            pokazany = znak.dlugosc > 0 && widoczny(znak.znak);
+            pokazany = znak.dlugosc > 0 && widoczny(znak.znak) && (poZnaku || !laczacy(znak.znak));
         }
         if (k + ile > koniec) {
             break; // a character, whole, that the cut would split
@@ -168,6 +205,7 @@ std::string pokazBajty(std::string_view bajty, const std::vector<std::string_vie
             }
         }
         k += ile;
+        poZnaku = pokazany;
     }
     return tekst;
 }

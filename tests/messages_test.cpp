@@ -1,10 +1,12 @@
 // Messages: a text that cannot be made is an error, and names and items
 // are quoted so that no byte of them drives the terminal.
 #include "messages.h"
+#include "utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -84,6 +86,26 @@ TEST(Pokaz, ShowsWhatTheLocalePrints)
     for (const Case& c : cases) {
         EXPECT_EQ(pokazNazwe(c.bajty), c.pokazane) << c.bajty;
     }
+    // Every character that prints as nothing, on every system alike.
+    const char32_t invisible[] = {0x00AD, 0x034F, 0x061C, 0x115F, 0x1160, 0x1680, 0x17B4, 0x180E, 0x200B,
+                                  0x202E, 0x2066, 0x2800, 0x3164, 0xFE0F, 0xFFA0, 0xFFF0, 0x1BCA0, 0x1D173,
+                                  0xE0001, 0xE0041, 0xE007F, 0xE0100};
+    for (const char32_t c : invisible) {
+        char bytes[4];
+        const std::string character(bytes, wUtf8(c, bytes));
+        std::string escaped;
+        for (const char b : character) {
+            escaped += sformatuj("\\x%02x", static_cast<unsigned char>(b));
+        }
+        EXPECT_EQ(pokazNazwe("liczby.txt" + character), "liczby.txt" + escaped) << std::hex << static_cast<std::uint32_t>(c);
+    }
+    // A combining mark shows after a character shown as itself, so a
+    // name in decomposed form reads as typed, but not where it would draw
+    // over a quote or an escape.
+    EXPECT_EQ(pokazNazwe("z\u0307o\u0301\u0328w"), "z\u0307o\u0301\u0328w");
+    EXPECT_EQ(pokazNazwe("\u0301a", "'%s'"), "\\xcc\\x81a");
+    EXPECT_EQ(pokazNazwe("a'\u0301", "'%s'"), "a\\x27\\xcc\\x81");
+    EXPECT_EQ(pokazNazwe("\x01\u0301"), "\\x01\\xcc\\x81");
     const char* const item = "%s:%llu: \"%s\" is not an integer";
     EXPECT_EQ(pokazElement("pięć\"\\", item), "pięć\\x22\\x5c");
     // the quotes of a Polish message, and only they, in an item it quotes
