@@ -35,13 +35,20 @@ WyborJezyka wyborJezyka();
 
 // The languages that messages are asked in, the first preferred, as
 // gettext reads the environment that `zmienna` gives: the colon-separated
-// list of LANGUAGE, unless the locale is C or POSIX; then the locale's
-// language, from the first of LC_ALL, LC_MESSAGES and LANG that is set, or
-// else `systemowy` (on Windows, the user's display language). Each as a
-// catalogue's language is named: "pl_PL.UTF-8" gives "pl_PL", then "pl";
-// never C or POSIX, which are English. None when the locale is C.
+// list of LANGUAGE (as bezpiecznaListaJezykow leaves it), unless the
+// locale is C or POSIX; then the locale's language, from the first of
+// LC_ALL, LC_MESSAGES and LANG that is set, or else `systemowy` (on
+// Windows, the user's display language). Each as a catalogue's language
+// is named: "pl_PL.UTF-8" gives "pl_PL", then "pl"; never C or POSIX,
+// which are English, and an entry C or POSIX ends the list. None when the
+// locale is C.
 using Zmienna = const char* (*)(const char* nazwa); // the value of a variable, or nullptr
 std::vector<std::string> jezykiKomunikatow(Zmienna zmienna, std::string_view systemowy);
+
+// LANGUAGE's colon-separated `lista` without the entries that no language
+// is named like, those holding "/" or starting with ".", which would lead
+// gettext's path to a catalogue out of its folder.
+std::string bezpiecznaListaJezykow(std::string_view lista);
 
 // The process's environment, as jezykiKomunikatow reads it.
 const char* zmiennaSrodowiska(const char* nazwa);

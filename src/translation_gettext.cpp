@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -67,6 +68,19 @@ std::string folderKatalogow()
     return (folder / WESOLE_LOCALEDIR_FROM_BINDIR).lexically_normal().string();
 }
 
+// gettext reads LANGUAGE itself: an entry that no language is named like
+// goes before it does.
+void bezObcychSciezek()
+{
+    const char* const language = std::getenv("LANGUAGE");
+    if (language != nullptr) {
+        const std::string lista = bezpiecznaListaJezykow(language);
+        if (lista != language) {
+            setenv("LANGUAGE", lista.c_str(), 1);
+        }
+    }
+}
+
 void przygotujJezyk()
 {
     static const bool gotowe = [] {
@@ -75,6 +89,7 @@ void przygotujJezyk()
         if (!jezykiKomunikatow(zmiennaSrodowiska, "").empty()) {
             std::setlocale(LC_MESSAGES, "");
             przygotujZnaki();
+            bezObcychSciezek();
             bindtextdomain("wesole", folderKatalogow().c_str());
             // The texts in the locale's own character set, whatever
             // OUTPUT_CHARSET says.

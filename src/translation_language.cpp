@@ -17,8 +17,23 @@ void przygotujZnaki()
     (void)gotowe;
 }
 
+std::string bezpiecznaListaJezykow(std::string_view lista)
+{
+    std::string wynik;
+    while (!lista.empty()) {
+        const std::string_view pozycja = lista.substr(0, lista.find(':'));
+        lista.remove_prefix(std::min(lista.size(), pozycja.size() + 1));
+        if (!pozycja.empty() && pozycja.front() != '.' && pozycja.find('/') == std::string_view::npos) {
+            wynik.append(wynik.empty() ? "" : ":").append(pozycja);
+        }
+    }
+    return wynik;
+}
+
 // The precedence of glibc 2.36's gettext: guess_category_value() in its
-// intl/dcigettext.c, which ignores LANGUAGE in the C locale.
+// intl/dcigettext.c, which ignores LANGUAGE in the C locale, and
+// DCIGETTEXT's loop over the list there, which stops at an entry C or
+// POSIX; "C.UTF-8" it passes over, as no catalogue has that language.
 std::vector<std::string> jezykiKomunikatow(Zmienna zmienna, std::string_view systemowy)
 {
     const auto wartosc = [zmienna](const char* nazwa) {
@@ -34,14 +49,15 @@ std::vector<std::string> jezykiKomunikatow(Zmienna zmienna, std::string_view sys
     if (lokalizacja.empty() || lokalizacja == "C" || lokalizacja == "POSIX") {
         return {};
     }
-    std::string_view lista = wartosc("LANGUAGE");
-    if (lista.empty()) {
-        lista = lokalizacja;
-    }
+    const std::string language = bezpiecznaListaJezykow(wartosc("LANGUAGE"));
+    std::string_view lista = language.empty() ? lokalizacja : language;
     std::vector<std::string> jezyki;
     while (!lista.empty()) {
         const std::string_view pozycja = lista.substr(0, lista.find(':'));
         lista.remove_prefix(std::min(lista.size(), pozycja.size() + 1));
+        if (pozycja == "C" || pozycja == "POSIX") {
+            break;
+        }
         // without the character set and the modifier: "pl_PL", then "pl"
         const std::string_view jezyk = pozycja.substr(0, pozycja.find_first_of(".@"));
         for (const std::string_view wersja : {jezyk, jezyk.substr(0, jezyk.find('_'))}) {

@@ -529,6 +529,12 @@ case_hostile_catalogue() {
         rm stdin
         expect 0 "$(cat help.txt)"$'\n' "" file --help
     done
+    # Nor does LANGUAGE lead gettext out of the catalogues' folder, to one
+    # that anyone may have made: a name with a "/" or a leading "." is no
+    # language, and yy has no catalogue.
+    catalogue 'ZLE ' "$work/evil/xx"
+    run=(env LANGUAGE=../../../evil/xx:.:/xx:yy LC_ALL=C.UTF-8 "$work/prefix/bin/wesole")
+    expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
     # Nor is a catalogue trusted for standing beside the program: only
     # the program in its build folder reads the catalogues beside it.
     catalogue 'ZLE ' locale/pl

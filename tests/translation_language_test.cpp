@@ -33,6 +33,13 @@ TEST(JezykiKomunikatow, ReadsTheEnvironmentAsGettextDoes)
         {{{"LC_ALL", "C.UTF-8"}}, "pl_PL", {}},
         {{{"LANGUAGE", "::pl:"}, {"LANG", "pl"}}, "", {"pl"}},
         {{{"LANG", ""}}, "pl_PL", {"pl_PL", "pl"}},
+        // C or POSIX ends the list; no catalogue's language is C.UTF-8
+        {{{"LANGUAGE", "de:C:pl"}, {"LANG", "pl_PL"}}, "", {"de"}},
+        {{{"LANGUAGE", "POSIX:pl"}, {"LANG", "pl_PL"}}, "", {}},
+        {{{"LANGUAGE", "C.UTF-8:pl"}, {"LANG", "pl_PL"}}, "", {"pl"}},
+        // no entry that would lead out of the catalogues' folder
+        {{{"LANGUAGE", "../../evil/xx:/tmp/xx:.xx:de"}, {"LANG", "pl_PL"}}, "", {"de"}},
+        {{{"LANGUAGE", "../xx"}, {"LANG", "pl_PL"}}, "", {"pl_PL", "pl"}},
     };
     static const Srodowisko* srodowisko = nullptr; // the case's, for zmienna
     const auto zmienna = [](const char* nazwa) -> const char* {
