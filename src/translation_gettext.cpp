@@ -20,6 +20,8 @@
 
 #include <langinfo.h>
 #include <libintl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,23 +51,53 @@ std::optional<std::vector<std::string_view>> dyrektywy(std::string_view wzor)
     return wynik;
 }
 
-// The folder of the catalogues, only ever one that this program's build
-// or install put there: locale/ beside the program when it is the one in
-// its build folder; otherwise the install's share/locale, found from the
-// program's own place, so that any prefix works. Without /proc the program
-// cannot tell its place: then the folder of the prefix it was built for.
+// Whether no one but root and the user running the program can change
+// what the folder `sciezka` holds, or put another in its place: it is
+// owned by one of them and writable by no one else, and so is every
+// folder above it, where one that others may write to counts only with
+// the sticky bit (as /tmp has), which keeps them from renaming or
+// removing what is not theirs. The rule OpenSSH applies to a user's
+// files, with that one allowance above the folder itself.
+bool zaufany(const fs::path& sciezka)
+{
+    std::error_code blad;
+    const fs::path folder = fs::canonical(sciezka, blad);
+    if (blad) {
+        return false;
+    }
+    for (fs::path p = folder;; p = p.parent_path()) {
+        struct stat o {};
+        if (stat(p.c_str(), &o) != 0 || !S_ISDIR(o.st_mode) || (o.st_uid != 0 && o.st_uid != geteuid())) {
+            return false;
+        }
+        const bool zapisywalny = (o.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+        if (zapisywalny && (p == folder || (o.st_mode & S_ISVTX) == 0)) {
+            return false;
+        }
+        if (p == p.root_path()) {
+            return true;
+        }
+    }
+}
+
+// The folder of the catalogues, found from the program's own place so
+// that any prefix works: locale/ beside the program, where a build puts
+// them, or the install's share/locale, the first that is there and that no
+// one else controls (see zaufany); otherwise, as without /proc, where the
+// program cannot tell its place, the folder of the prefix it was built for.
 std::string folderKatalogow()
 {
     std::error_code blad;
     const fs::path program = fs::read_symlink("/proc/self/exe", blad);
-    if (blad) {
-        return WESOLE_LOCALEDIR;
+    if (!blad) {
+        const fs::path folder = program.parent_path();
+        for (const fs::path& katalogi : {folder / "locale", (folder / WESOLE_LOCALEDIR_FROM_BINDIR).lexically_normal()}) {
+            if (fs::is_directory(katalogi, blad) && zaufany(katalogi)) {
+                return katalogi.string();
+            }
+        }
     }
-    const fs::path folder = program.parent_path();
-    if (folder == fs::weakly_canonical(WESOLE_BUILD_DIR, blad)) {
-        return (folder / "locale").string();
-    }
-    return (folder / WESOLE_LOCALEDIR_FROM_BINDIR).lexically_normal().string();
+    return WESOLE_LOCALEDIR;
 }
 
 // gettext reads LANGUAGE itself: an entry that no language is named like

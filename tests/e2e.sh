@@ -38,6 +38,7 @@ declare -A runs_in=(
     [huge_sparse_file]=unix           # the count of the bytes read, apart from Wine's own
     [valgrind]=unix
     [hostile_catalogue]=gettext
+    [catalogue_folders]=gettext
     [installed_copy]=gettext
     [console]=windows                 # a console of its own
 )
@@ -535,12 +536,37 @@ case_hostile_catalogue() {
     catalogue 'ZLE ' "$work/evil/xx"
     run=(env LANGUAGE=../../../evil/xx:.:/xx:yy LC_ALL=C.UTF-8 "$work/prefix/bin/wesole")
     expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
-    # Nor is a catalogue trusted for standing beside the program: only
-    # the program in its build folder reads the catalogues beside it.
-    catalogue 'ZLE ' locale/pl
-    ln "$wesole" wesole 2> /dev/null || cp "$wesole" wesole
-    run=(env LANGUAGE=pl LC_ALL=C.UTF-8 ./wesole)
-    expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
+}
+
+case_catalogue_folders() {
+    # A copy of the program reads the catalogues beside it, or where an
+    # install puts them, only from a folder that no one but root and the
+    # user can change: not from one that others may write to, or that lies
+    # in such a folder (but for one with the sticky bit, as /tmp has) or
+    # in a folder another user owns, which only root can make here. There
+    # it speaks English; its language is one of no other catalogue.
+    local try_help=$'Try \'wesole --help\' for more information.\n' folder
+    mkdir -p sticky/x shared/x shared/share open/x
+    chmod 1777 sticky
+    chmod 777 shared
+    if [ "$(id -u)" = 0 ]; then
+        mkdir -p foreign/x
+        chown nobody foreign
+    fi
+    for folder in sticky/x shared/x open/x foreign/x; do
+        [ -d "$folder" ] || continue
+        ln "$wesole" "$folder/wesole" 2> /dev/null || cp "$wesole" "$folder/wesole"
+        catalogue 'ZLE ' "$folder/locale/xx"
+    done
+    catalogue 'ZLE ' shared/share/locale/xx
+    chmod 1777 open/x/locale
+    run=(env LANGUAGE=xx LC_ALL=C.UTF-8 sticky/x/wesole)
+    expect 2 "" "wesole: ZLE unrecognized option '--bogus'"$'\n'"ZLE $try_help" file --bogus
+    for folder in shared/x open/x foreign/x; do
+        [ -d "$folder" ] || continue
+        run=(env LANGUAGE=xx LC_ALL=C.UTF-8 "$folder/wesole")
+        expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
+    done
 }
 
 case_installed_copy() {
