@@ -4,10 +4,14 @@
 #include "message_table.h"
 #include "translation.h"
 
+#include <clocale>
 #include <cstring>
+#include <string_view>
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <langinfo.h>
 #endif
 
 namespace {
@@ -31,13 +35,27 @@ std::string jezykSystemu()
 #endif
 }
 
+// Whether the locale can show the catalogues' texts, which are UTF-8. On
+// Unix only when the locale that the environment names for messages is
+// installed, as gettext needs too, and its character set is UTF-8; the
+// Windows console takes every text in UTF-16.
+bool wyswietliTeksty()
+{
+#ifdef _WIN32
+    return true;
+#else
+    przygotujZnaki();
+    return std::setlocale(LC_MESSAGES, "") != nullptr && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+#endif
+}
+
 // The catalogue of the first language asked for that the program holds
-// one of; none when it holds none of them.
+// one of, where the locale can show it; else none.
 const Katalog* katalog()
 {
     static const Katalog* const wybrany = []() -> const Katalog* {
-        if (katalogiProgramu.empty()) {
-            return nullptr; // and the environment is not worth reading
+        if (katalogiProgramu.empty() || !wyswietliTeksty()) {
+            return nullptr;
         }
         for (const std::string& jezyk : jezykiKomunikatow(zmiennaSrodowiska, jezykSystemu())) {
             for (const Katalog& k : katalogiProgramu) {

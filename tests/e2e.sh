@@ -383,9 +383,17 @@ case_languages() {
     # the texts in the locale's character set, whatever OUTPUT_CHARSET says
     run=(env OUTPUT_CHARSET=UTF-16 LANGUAGE=pl LC_ALL=C.UTF-8 "${english[@]}")
     expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
-    # LANGUAGE counts for nothing in the C locale
+    # LANGUAGE counts for nothing in the C locale, nor, on Unix, in one that
+    # is not installed, which is C to the C library; and in it C ends the list
+    local bogus_en="wesole: unrecognized option '--bogus'"$'\n'$'Try \'wesole --help\' for more information.\n'
     run=(env LANGUAGE=pl LC_ALL=C "${english[@]}")
-    expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'$'Try \'wesole --help\' for more information.\n' file --bogus
+    expect 2 "" "$bogus_en" file --bogus
+    run=(env LANGUAGE=en:C:pl LC_ALL=C.UTF-8 "${english[@]}")
+    expect 2 "" "$bogus_en" file --bogus
+    if [ "$windows" = no ]; then
+        run=(env LANGUAGE=pl LC_ALL=pl_XX.UTF-8 "${english[@]}")
+        expect 2 "" "$bogus_en" file --bogus
+    fi
 }
 
 case_languages_by_locale() {
@@ -404,6 +412,17 @@ case_languages_by_locale() {
         run=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $variables "${english[@]}")
         expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
     done
+    # In a locale of another character set, gettext writes Polish in it;
+    # a build without gettext, whose texts are UTF-8, writes English.
+    mkdir -p "$work/locales"
+    if [ "$windows" = no ] && localedef -i pl_PL -f ISO-8859-2 "$work/locales/pl_PL.ISO-8859-2" > /dev/null 2>&1; then
+        run=(env -u LANGUAGE -u LC_MESSAGES LOCPATH="$work/locales" LC_ALL=pl_PL.ISO-8859-2 "${english[@]}")
+        if [ "${WESOLE_MESSAGES:-}" = gettext ]; then
+            expect 2 "" "$(printf 'wesole: nadmiarowy argument „b”\n%s' "$try" | iconv -f UTF-8 -t ISO-8859-2//TRANSLIT)"$'\n' file a b
+        else
+            expect 2 "" $'wesole: extra operand \'b\'\nTry \'wesole --help\' for more information.\n' file a b
+        fi
+    fi
     if [ "$windows" = yes ]; then
         local wine=("${english[@]:0:${#english[@]}-1}") exe
         exe=$("${wine[@]}" winepath -w "$wesole")
