@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build folder, configured for
-# /usr, and checks what it holds and what it says about itself. Needs
-# dpkg-dev, and the file utility with which CPack finds the programs whose
-# libraries it lists.
+# /usr with Debian's flags, and checks what it holds and what it says about
+# itself. Needs dpkg-dev, and the file utility with which CPack finds the
+# programs whose libraries it lists.
 #
 #   package.sh BUILD_DIR
 #
@@ -36,9 +36,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Depends)" == *libc6* ]] || fail "Depends, from dpkg-shlibdeps: $(field Depends)"
 [ -n "$(field Description)" ] || fail "no Description"
 
-# The program is built for the package's prefix, and names no other.
+# The program is built for the package's prefix, and names no other, nor
+# the folders it was built from.
 dpkg-deb -x "$deb" "$out/root"
-! grep -qF /usr/local "$out/root/usr/bin/wesole" || fail "the package's wesole names /usr/local"
+for path in /usr/local "$build" "$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")"; do
+    ! grep -qF "$path" "$out/root/usr/bin/wesole" || fail "the package's wesole names $path"
+done
 
 # The page inside is the installed program's page.
 zcat "$out/root/usr/share/man/man1/wesole.1.gz" | grep -q "^\.TH WESOLE 1 .*wesole $version" ||
@@ -59,9 +62,10 @@ if [ "$(id -u)" = 0 ] && command -v unshare > /dev/null; then
         "$1/usr/bin/wesole" --bogus' sh "$out/root" 2>&1) || true
     [[ "$said" == *"nierozpoznana opcja „--bogus”"* ]] || fail "without /proc the package's wesole said: $said"
 fi
-# lintian, when it is there (CI installs it): no error and no warning.
+# lintian, when it is there (CI installs it): no error and no warning, and
+# no hardening missing, which lintian reports only as information.
 if command -v lintian > /dev/null; then
-    lint=$(lintian "$deb" 2>&1 | grep -E '^(E|W): ' || true)
+    lint=$(lintian -I "$deb" 2>&1 | grep -E '^(E|W): |^I: [^ ]+ hardening-' || true)
     [ -z "$lint" ] || fail "lintian: $lint"
 fi
 echo "PASS: $(basename "$deb"): $(echo "$files" | wc -l) files; Depends: $(field Depends)"
