@@ -90,7 +90,8 @@ TEST(Tekst, TakesMarksAndTheFinal0x1A)
         {"\xef\xbb\xbf"s, ""s},
         {"\xef\xbb\xbf\xef\xbb\xbf"s, "\xef\xbb\xbf"s},
         {" \xef\xbb\xbf"s, " \xef\xbb\xbf"s},
-        {"12 \xef\xbb\xbf" "7"s, "12 \xef\xbb\xbf" "7"s}, // a later read that starts with one
+        {"12 \xef\xbb\xbf" "7"s, "12 \xef\xbb\xbf" "7"s}, // a later read that is one
+        {"       \xef\xbb\xbf" "7"s, "       \xef\xbb\xbf" "7"s}, // one that starts with one
         // one final 0x1A, and no other
         {"7\x1a"s, "7"s},
         {"\x1a"s, ""s},

@@ -31,6 +31,11 @@ TEST(Sformatuj, MakesTextsOfAnyLengthOrSaysItCannot)
     const std::string longName(1000, 'x');
     EXPECT_EQ(sformatuj("%s: %s", longName.c_str(), "end"), longName + ": end");
     EXPECT_EQ(sformatuj("%s", ""), "");
+    // the lengths about the first try's 256 bytes, the last byte whole
+    for (const std::size_t length : {255, 256, 257}) {
+        const std::string text(length - 1, 'x');
+        EXPECT_EQ(sformatuj("%s.", text.c_str()), text + ".") << length;
+    }
 #ifndef _WIN32
     // a wide character that the C locale's character set cannot hold,
     // which the C library refuses (MinGW's writes something in its place)

@@ -26,6 +26,8 @@ TEST(ZgodneDyrektywy, TakesOnlyTheOriginalsDirectives)
         {"write error: %s", "błąd zapisu", false},
         {"standard input", "%s", false},
         {"%s:%llu: \"%s\"", "%s:%lu: \"%s\"", false},
+        {"%s: only %zu of %zu", "%s: tylko %zd z %zu", false},
+        {"%s: only %zu of %zu", "%s: tylko %zs z %zu", false},
         {"%s:%llu: \"%s\"", "%llu:%s: \"%s\"", false},
         {"out of range %d to %d", "poza zakresem %d do %999999999d", false},
         {"out of range %d to %d", "poza zakresem %-d do %d", false},
