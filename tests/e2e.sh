@@ -318,6 +318,14 @@ case_progress_line() {
     python3 "$source_dir/tests/progress.py" "$(say 'przeczytano' 'integers read')" \
         env LANGUAGE=pl LC_ALL=C.UTF-8 "${run[@]}" || fail "progress line in Polish"
     python3 "$source_dir/tests/progress.py" --no-terminal 'integers read' "${run[@]}" || fail "progress line in a file"
+    # Its words take the form that the count asks for, which a catalogue
+    # whose forms differ shows: the Polish rule's third for 200, 400, ...
+    if [ "${WESOLE_MESSAGES:-}" = gettext ]; then
+        cmake --install "$(dirname "$wesole")" --prefix "$work/prefix" > /dev/null
+        catalogue 'ZLE ' "$work/prefix/share/locale/xx"
+        python3 "$source_dir/tests/progress.py" 'ZLE 2:' env LANGUAGE=xx LC_ALL=C.UTF-8 "$work/prefix/bin/wesole" ||
+            fail "progress line in the form of its count"
+    fi
 }
 
 case_integers_as_they_come() {
@@ -514,8 +522,14 @@ catalogue() {
         # the Polish rule, as po/pl.po has it
         sed -n '/^"Plural-Forms:/,/\\n"$/p' "$source_dir/po/pl.po"
         # each text's entry, past the template's header, its translation
-        # the text itself with PREFIX before it, taken as it stands
-        msgen wesole.pot | prefix=$1 awk 'body && /^msgstr/ { i = index($0, "\""); $0 = substr($0, 1, i) ENVIRON["prefix"] substr($0, i + 1) }
+        # the text itself with PREFIX before it, taken as it stands, and
+        # in plural form K "K:" after that, so that the forms differ: the
+        # third the second's text, as msgen makes English's two
+        msgen wesole.pot | prefix=$1 awk 'function translate(line, form) {
+                i = index(line, "\""); return substr(line, 1, i) ENVIRON["prefix"] form substr(line, i + 1) }
+            body && /^msgstr / { $0 = translate($0, "") }
+            body && /^msgstr\[0\]/ { $0 = translate($0, "0:") }
+            body && /^msgstr\[1\]/ { print translate($0, "1:"); sub(/^msgstr\[1\]/, "msgstr[2]"); $0 = translate($0, "2:") }
             /^$/ { body = 1 } body { print }'
     } > catalogue.po
     mkdir -p "$2/LC_MESSAGES"
