@@ -62,9 +62,11 @@ TEST(Utf16, EveryNameSurvivesTheRoundTrip)
         {{0x142, 0xF3, 0x64, 0x17A}, "\xc5\x82\xc3\xb3\x64\xc5\xba"}, // łódź
         {{0x65E5, 0x672C}, "\xe6\x97\xa5\xe6\x9c\xac"},                  // 日本
         {{0xD83D, 0xDE00}, "\xf0\x9f\x98\x80"},                          // a pair
+        {{0xD800, 0xDC00}, "\xf0\x90\x80\x80"},                          // the first pair, U+10000
         {{0xD83D, L'a'}, "\xed\xa0\xbd" "a"},                            // lone high
         {{0xDE00}, "\xed\xb8\x80"},                                      // lone low
         {{0xDE00, 0xD83D}, "\xed\xb8\x80\xed\xa0\xbd"},                  // a pair the wrong way round
+        {{0xDC00, 0xDC00}, "\xed\xb0\x80\xed\xb0\x80"},                  // two lone lows
     };
     for (const Case& c : cases) {
         EXPECT_EQ(doUtf8(c.jednostki), c.bajty);
