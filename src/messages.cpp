@@ -2,6 +2,7 @@
 // and items it quotes, and how it reaches standard error.
 #include "messages.h"
 
+#include "combining_marks.h"
 #include "standard_streams.h"
 #include "utf8.h"
 
@@ -18,8 +19,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#else
-#include <wchar.h> // wcwidth
 #endif
 
 std::string sformatuj(const char* wzor, ...)
@@ -65,41 +64,13 @@ void dopiszKod(std::string& tekst, unsigned char bajt)
 // and Unicode's default-ignorable code points, among them the soft
 // hyphen, the zero-width and direction marks and the joiners, the variation
 // selectors, the byte-order mark and the tags.
-struct Przedzial {
-    char32_t od;
-    char32_t az; // the last of them
-};
-constexpr Przedzial niewidoczne[] = {
+constexpr ZakresZnakow niewidoczne[] = {
     {0x00A0, 0x00A0}, {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},   {0x115F, 0x1160},
     {0x1680, 0x1680}, {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x2000, 0x200F},   {0x2028, 0x202F},
     {0x205F, 0x206F}, {0x2800, 0x2800},   {0x3000, 0x3000},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},
     {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8},   {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
     {0xE0000, 0xE0FFF},
 };
-
-bool niewidoczny(char32_t z)
-{
-    const auto za = std::upper_bound(std::begin(niewidoczne), std::end(niewidoczne), z,
-                                     [](char32_t znak, const Przedzial& p) { return znak < p.od; });
-    return za != std::begin(niewidoczne) && z <= std::prev(za)->az;
-}
-
-// Whether the character is a combining mark, which draws over the one
-// before it, by the system's Unicode data: on Windows, which knows no
-// character past U+FFFF, those of the Basic Multilingual Plane only.
-bool laczacy(char32_t z)
-{
-#ifdef _WIN32
-    if (z > 0xFFFF) {
-        return false;
-    }
-    const auto jednostka = static_cast<wchar_t>(z);
-    WORD rodzaj = 0;
-    return GetStringTypeW(CT_CTYPE3, &jednostka, 1, &rodzaj) != 0 && (rodzaj & C3_NONSPACING) != 0;
-#else
-    return wcwidth(static_cast<wchar_t>(z)) == 0;
-#endif
-}
 
 // Whether the character prints as itself, by the system's Unicode data:
 // the C library's on Unix; on Windows, the system's own (its C library
@@ -108,7 +79,7 @@ bool laczacy(char32_t z)
 // selectors, which print as nothing, and 15 and 16 are for private use).
 bool widoczny(char32_t z)
 {
-    if (niewidoczny(z)) {
+    if (wZakresach(niewidoczne, z)) {
         return false;
     }
 #ifdef _WIN32
@@ -192,7 +163,7 @@ std::string pokazBajty(std::string_view bajty, const std::vector<std::string_vie
             // an invalid sequence goes a byte at a time, as the bytes after
             // its first may begin a character
             ile = std::max<std::size_t>(znak.dlugosc, 1);
-            pokazany = znak.dlugosc > 0 && widoczny(znak.znak) && (poZnaku || !laczacy(znak.znak));
+            pokazany = znak.dlugosc > 0 && widoczny(znak.znak) && (poZnaku || !wZakresach(znakiLaczace, znak.znak));
         }
         if (k + ile > koniec) {
             break; // a character, whole, that the cut would split

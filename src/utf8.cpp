@@ -2,6 +2,9 @@
 // units.
 #include "utf8.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The character of a sequence that would be a surrogate, which strict
@@ -19,6 +22,13 @@ Znak surogatWtf8(std::string_view bajty)
 }
 
 } // namespace
+
+bool wZakresach(std::span<const ZakresZnakow> zakresy, char32_t znak)
+{
+    const auto za = std::upper_bound(zakresy.begin(), zakresy.end(), znak,
+                                     [](char32_t z, const ZakresZnakow& zakres) { return z < zakres.od; });
+    return za != zakresy.begin() && znak <= std::prev(za)->az;
+}
 
 char* wUtf8(char32_t znak, char* w)
 {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,15 @@ struct Znak {
     std::size_t dlugosc; // its bytes or code units; 0 when they are no character
     bool uciety;         // they end where the character could go on
 };
+
+// The characters from `od` to `az`, both in.
+struct ZakresZnakow {
+    char32_t od;
+    char32_t az;
+};
+
+// Whether `znak` is in one of the `zakresy`, which are in order and apart.
+bool wZakresach(std::span<const ZakresZnakow> zakresy, char32_t znak);
 
 // Writes the UTF-8 bytes of `znak` from `w` on, and gives the end.
 char* wUtf8(char32_t znak, char* w);

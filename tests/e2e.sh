@@ -673,10 +673,11 @@ case_near_miss() {
 
 case_unicode_names() {
     # Names beyond ASCII and beyond any one code page open, and every name
-    # and item is shown as typed, by the Linux build in a UTF-8 locale and
-    # by the Windows build always; under Wine, in the Western and the
-    # Polish code page (1252 and 1250), where the locales exist.
-    local english=("${run[@]}") locales=(C.UTF-8) tried=0
+    # and item is shown as typed, by the Linux build in a UTF-8 locale (C's
+    # and Polish, where it exists) and by the Windows build always; under
+    # Wine, in the Western and the Polish code page (1252 and 1250), where
+    # the locales exist.
+    local english=("${run[@]}") locales=(C.UTF-8 pl_PL.UTF-8) tried=0
     [ "$windows" = no ] || locales=(en_US.UTF-8 pl_PL.UTF-8)
     for locale in "${locales[@]}"; do
         if ! locale -a 2> /dev/null | sed 's/utf8$/UTF-8/' | grep -qix "$locale"; then
@@ -699,6 +700,15 @@ case_unicode_names() {
         # the hint, to be typed back
         mv 日本.txt 日本.csv
         expect 1 "" $'wesole: 日本.txt: No such file or directory; did you mean \'日本.csv\'?\n' file 日本.txt
+        # what prints as nothing, on both systems alike: U+034F, U+00AD,
+        # U+115F, U+3164, U+2800, U+E0041 (a tag), U+061C, and a combining
+        # mark that begins a name, U+0301
+        for bytes in 'cd 8f' 'c2 ad' 'e1 85 9f' 'e3 85 a4' 'e2 a0 80' 'f3 a0 81 81' 'd8 9c' 'cc 81'; do
+            local character escaped
+            character=$(printf "\\x${bytes// /\\x}")
+            escaped="\\x${bytes// /\\x}"
+            expect 1 "" "wesole: ${escaped}x: No such file or directory"$'\n' file "${character}x"
+        done
     done
     [ "$tried" -gt 0 ] || skip "none of ${locales[*]} is here (locale-gen)"
 }
