@@ -32,7 +32,7 @@ TEST(Sformatuj, MakesTextsOfAnyLengthOrSaysItCannot)
     EXPECT_EQ(sformatuj("%s: %s", longName.c_str(), "end"), longName + ": end");
     EXPECT_EQ(sformatuj("%s", ""), "");
     // the lengths about the first try's 256 bytes, the last byte whole
-    for (const std::size_t length : {255, 256, 257}) {
+    for (const std::size_t length : {255U, 256U, 257U}) {
         const std::string text(length - 1, 'x');
         EXPECT_EQ(sformatuj("%s.", text.c_str()), text + ".") << length;
     }
