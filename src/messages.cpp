@@ -19,6 +19,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <langinfo.h>
 #endif
 
 std::string sformatuj(const char* wzor, ...)
@@ -97,13 +99,18 @@ bool widoczny(char32_t z)
 
 // The character that `reszta` begins with, a byte above 0x7F first, in the
 // locale's character set; on Windows, whose names the program keeps in
-// UTF-8 and whose console takes UTF-16, in UTF-8.
+// UTF-8 and whose console takes UTF-16, in UTF-8. UTF-8 is read strictly
+// on both systems: glibc's would take forms of five and six bytes and
+// code points past U+10FFFF, which are no characters.
 Znak znakLokalny(std::string_view reszta)
 {
 #ifdef _WIN32
     return znakUtf8(reszta);
 #else
     przygotujZnaki();
+    if (std::string_view(nl_langinfo(CODESET)) == "UTF-8") {
+        return znakUtf8(reszta);
+    }
     std::mbstate_t stan{};
     wchar_t znak = 0;
     const std::size_t dlugosc = std::mbrtowc(&znak, reszta.data(), reszta.size(), &stan);

@@ -86,6 +86,7 @@ TEST(Pokaz, ShowsWhatTheLocalePrints)
         {"\xe2\x82x", "\\xe2\\x82x"},
         {"\xed\xa0\xbd", "\\xed\\xa0\\xbd"},   // a surrogate, as a Windows name may hold
         {"\xc0\xaf", "\\xc0\\xaf"},           // a too-long form
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"}, // past U+10FFFF
         {"\U0001F600", "\U0001F600"},
     };
     for (const Case& c : cases) {
@@ -128,6 +129,8 @@ TEST(Pokaz, ShowsWhatTheLocalePrints)
         {a38 + "a\u017c", a38 + "a"},
         {a38 + "\xe2\x82p", a38 + "\\xe2\\x82"},
         {a38 + "\xc5", a38 + "\\xc5"},
+        {a38 + "\xf8\x88\x80\x80\x80", a38 + "\\xf8\\x88"}, // no form of five bytes
+        {a38 + "\xf4\x90\x80\x80", a38 + "\\xf4\\x90"},     // nor past U+10FFFF
         {a38 + "\u017c" + std::string(20, 'b'), a38 + "\u017c"},
     };
     for (const Cut& c : cuts) {
