@@ -574,10 +574,11 @@ case_hostile_catalogue() {
 case_catalogue_folders() {
     # A copy of the program reads the catalogues beside it, or where an
     # install puts them, only from a folder that no one but root and the
-    # user can change: not from one that others may write to, or that lies
-    # in such a folder (but for one with the sticky bit, as /tmp has) or
-    # in a folder another user owns, which only root can make here. There
-    # it speaks English; its language is one of no other catalogue.
+    # user can change: not from one that others may write to, sticky or
+    # not, nor from one that lies in such a folder (but for a sticky one,
+    # as /tmp is) or in a folder another user owns, which only root can
+    # make here. There it speaks English; its language is one of no other
+    # catalogue.
     local try_help=$'Try \'wesole --help\' for more information.\n' folder
     mkdir -p sticky/x shared/x shared/share open/x
     chmod 1777 sticky
