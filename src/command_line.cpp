@@ -7,6 +7,7 @@
 #include "command_line.h"
 
 #include "messages.h"
+#include "platform.h"
 
 #include <algorithm>
 #include <array>
@@ -32,12 +33,6 @@ constexpr std::array<Opcja, 5> opcjeProgramu{{
     {"list", 'l', Polecenie::Co::klasyfikuj, Ustawienie::lista},
     {"version", '\0', Polecenie::Co::wersja, Ustawienie::zadne},
 }};
-
-#ifdef _WIN32
-constexpr bool naWindows = true;
-#else
-constexpr bool naWindows = false;
-#endif
 
 // The message `wzor`, translated, with `nazwa` in its quotes, shown so
 // that no quote of the message's within it is taken for one.

@@ -3,6 +3,7 @@
 
 #include "command_line.h"
 #include "messages.h"
+#include "platform.h"
 
 namespace {
 
@@ -29,16 +30,15 @@ std::string jezykKomunikatow()
 // The help's last line: where the rest is, as true for this build.
 std::string dokumentacja()
 {
-#ifdef _WIN32
-    /* TRANSLATORS: where the manual is on Windows: the file of the zip
-       that the program comes in that holds it in your language (its name
-       is manual_name_LANGUAGE in CMakeLists.txt; PODRECZNIK.txt for
-       Polish). */
-    return _("Full documentation: MANUAL.txt, beside wesole.exe\n");
-#else
+    if (naWindows) {
+        /* TRANSLATORS: where the manual is on Windows: the file of the zip
+           that the program comes in that holds it in your language (its
+           name is manual_name_LANGUAGE in CMakeLists.txt; PODRECZNIK.txt
+           for Polish). */
+        return _("Full documentation: MANUAL.txt, beside wesole.exe\n");
+    }
     /* TRANSLATORS: where the manual is, as coreutils words it. */
     return _("Full documentation: man wesole\n");
-#endif
 }
 
 } // namespace

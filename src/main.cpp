@@ -10,13 +10,10 @@
 #include "integer_reader.h"
 #include "messages.h"
 #include "name_hint.h"
+#include "platform.h"
 #include "progress_line.h"
 #include "run_output.h"
 #include "standard_streams.h"
-
-#ifdef _WIN32
-#include "utf8.h"
-#endif
 
 #include <cerrno>
 #include <cstddef>
@@ -171,25 +168,12 @@ int uruchom(std::span<const char* const> argumenty)
 
 } // namespace
 
-#ifdef _WIN32
-// Windows gives the command line in full only in UTF-16 (its main() would
-// have the names in the ANSI code page, which changes those it cannot
-// hold into others); the program keeps them in UTF-8.
-int wmain(int argc, wchar_t** argv)
+int main(int argc, char** argv)
 {
-    std::vector<std::string> slowa;
-    for (int i = 1; i < argc; ++i) {
-        slowa.push_back(doUtf8(argv[i]));
-    }
+    const std::vector<std::string> slowa = argumentyProgramu(argc, argv);
     std::vector<const char*> argumenty;
     for (const std::string& slowo : slowa) {
         argumenty.push_back(slowo.c_str());
     }
     return uruchom(argumenty);
 }
-#else
-int main(int argc, char** argv)
-{
-    return uruchom({argv + (argc > 0), argc > 0 ? std::size_t(argc) - 1 : 0});
-}
-#endif

@@ -3,6 +3,7 @@
 #include "messages.h"
 
 #include "combining_marks.h"
+#include "platform.h"
 #include "standard_streams.h"
 #include "utf8.h"
 
@@ -12,16 +13,9 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cwchar>
-#include <cwctype>
 #include <iterator>
 #include <stdexcept>
 #include <vector>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <langinfo.h>
-#endif
 
 std::string sformatuj(const char* wzor, ...)
 {
@@ -74,27 +68,11 @@ constexpr ZakresZnakow niewidoczne[] = {
     {0xE0000, 0xE0FFF},
 };
 
-// Whether the character prints as itself, by the system's Unicode data:
-// the C library's on Unix; on Windows, the system's own (its C library
-// counts even U+FFFD as unprintable), which knows no character past
-// U+FFFF: there those of planes 1 to 13 print (plane 14 holds tags and
-// selectors, which print as nothing, and 15 and 16 are for private use).
+// Whether the character prints as itself: by the system's Unicode data,
+// but for those of the table above, the same on every system.
 bool widoczny(char32_t z)
 {
-    if (wZakresach(niewidoczne, z)) {
-        return false;
-    }
-#ifdef _WIN32
-    if (z > 0xFFFF) {
-        return z < 0xE0000;
-    }
-    const auto jednostka = static_cast<wchar_t>(z);
-    WORD rodzaj = 0;
-    return GetStringTypeW(CT_CTYPE1, &jednostka, 1, &rodzaj) != 0 && (rodzaj & C1_DEFINED) != 0 &&
-           (rodzaj & C1_CNTRL) == 0;
-#else
-    return std::iswprint(static_cast<std::wint_t>(z)) != 0;
-#endif
+    return !wZakresach(niewidoczne, z) && drukowany(z);
 }
 
 // The character that `reszta` begins with, a byte above 0x7F first, in the
@@ -104,11 +82,8 @@ bool widoczny(char32_t z)
 // code points past U+10FFFF, which are no characters.
 Znak znakLokalny(std::string_view reszta)
 {
-#ifdef _WIN32
-    return znakUtf8(reszta);
-#else
     przygotujZnaki();
-    if (std::string_view(nl_langinfo(CODESET)) == "UTF-8") {
+    if (znakiUtf8()) {
         return znakUtf8(reszta);
     }
     std::mbstate_t stan{};
@@ -121,7 +96,6 @@ Znak znakLokalny(std::string_view reszta)
         return {zastepczy, 0, false}; // an invalid sequence
     }
     return {static_cast<char32_t>(znak), dlugosc, false};
-#endif
 }
 
 // The quote characters a message may put around a name or an item, in

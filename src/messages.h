@@ -3,18 +3,12 @@
 // reaches standard error.
 #pragma once
 
+#include "platform.h"
 #include "translation.h"
 
 #include <cstdio>
 #include <string>
 #include <string_view>
-
-// MinGW's printf is GNU's, not Microsoft's, which lacks %zu.
-#ifdef __MINGW_PRINTF_FORMAT
-#define WESOLE_PRINTF __MINGW_PRINTF_FORMAT
-#else
-#define WESOLE_PRINTF printf
-#endif
 
 // printf for a std::string. Throws std::runtime_error when the text cannot
 // be made (an argument the locale's character set cannot hold).

@@ -1,17 +1,11 @@
 // The hint that follows the message for a missing file.
 #include "name_hint.h"
 
-#include "file_names.h"
+#include "platform.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
-
-#ifdef _WIN32
-#include "utf8.h"
-
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -30,23 +24,6 @@ bool takieSameProczWielkosci(std::string_view a, std::string_view b)
 bool jednoRozszerzenie(std::string_view reszta)
 {
     return reszta.size() > 1 && reszta.front() == '.' && reszta.find('.', 1) == std::string_view::npos;
-}
-
-// The name as the near-miss rules compare it: on Windows, whose names
-// ignore case, in lower case, by the same rule as the system's; elsewhere
-// as it stands.
-std::string jakPorownywana(const std::string& nazwa)
-{
-#ifdef _WIN32
-    std::wstring jednostki = zUtf8(nazwa);
-    if (!jednostki.empty()) {
-        LCMapStringW(LOCALE_INVARIANT, LCMAP_LOWERCASE, jednostki.data(), static_cast<int>(jednostki.size()),
-                     jednostki.data(), static_cast<int>(jednostki.size()));
-    }
-    return doUtf8(jednostki);
-#else
-    return nazwa;
-#endif
 }
 
 } // namespace
@@ -72,7 +49,7 @@ std::optional<std::string> podobnyPlik(const std::string& sciezka)
     if (nazwa.empty()) {
         return std::nullopt;
     }
-    const std::string porownywana = jakPorownywana(nazwa);
+    const std::string porownywana = doPorownaniaNazw(nazwa);
     // The directory as the user wrote it, so that the hint is a path to type.
     const std::string katalog = sciezka.substr(0, sciezka.size() - nazwa.size());
     std::optional<std::string> najlepszy;
@@ -80,7 +57,7 @@ std::optional<std::string> podobnyPlik(const std::string& sciezka)
          !blad && wpis != koniec; wpis.increment(blad)) {
         const std::string kandydat = nazwaPliku(wpis->path().filename());
         std::error_code bladWpisu;
-        if (podobnaNazwa(jakPorownywana(kandydat), porownywana) && wpis->is_regular_file(bladWpisu) &&
+        if (podobnaNazwa(doPorownaniaNazw(kandydat), porownywana) && wpis->is_regular_file(bladWpisu) &&
             (!najlepszy || kandydat < *najlepszy)) {
             najlepszy = kandydat;
         }

@@ -8,15 +8,6 @@
 #include <string>
 #include <string_view>
 
-// Puts standard input (0) or output (1) in byte mode, where Windows would
-// translate line ends and take a 0x1A for the end of the input. Standard
-// input from a Windows console stays in text mode, where Ctrl-Z and Enter
-// end it, as Windows users type it. Elsewhere there is nothing to do.
-void jakoBajty(int deskryptor);
-
-// Whether `deskryptor` is a terminal (a console on Windows).
-bool terminal(int deskryptor);
-
 // One system read into `dokad`, or write of `dane`, on `deskryptor`: as
 // many bytes as the system moves at once, and says how many (0 from a
 // read: the end of the input). A call that a signal cuts short is made

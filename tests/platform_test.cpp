@@ -1,7 +1,7 @@
 // Standard output in byte mode: on Windows, whatever it is, even a
 // character device that is no console (NUL, COM1, LPT1, PRN), which
 // _isatty calls a terminal too.
-#include "standard_streams.h"
+#include "platform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,105 @@
+// The system, on Unix: POSIX calls, and names as the bytes they are.
+#include "platform.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cwctype>
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+const bool naWindows = false;
+
+std::vector<std::string> argumentyProgramu(int argc, char** argv)
+{
+    return {argv + (argc > 0), argv + argc};
+}
+
+void jakoBajty(int)
+{
+}
+
+bool terminal(int deskryptor)
+{
+    return isatty(deskryptor) != 0;
+}
+
+int otworzDoCzytania(const std::string& sciezka)
+{
+    return open(sciezka.c_str(), O_RDONLY);
+}
+
+void zamknij(int deskryptor)
+{
+    close(deskryptor);
+}
+
+std::optional<std::uint64_t> rozmiarPliku(int deskryptor)
+{
+    struct stat o;
+    if (fstat(deskryptor, &o) != 0 || !S_ISREG(o.st_mode)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(o.st_size);
+}
+
+std::ptrdiff_t czytajSystemowo(int deskryptor, char* dokad, unsigned ile)
+{
+    return read(deskryptor, dokad, ile);
+}
+
+std::ptrdiff_t zapiszSystemowo(int deskryptor, const char* dane, unsigned ile)
+{
+    return write(deskryptor, dane, ile);
+}
+
+void poczekaj(int deskryptor, bool doZapisu)
+{
+    pollfd czekany{deskryptor, static_cast<short>(doZapisu ? POLLOUT : POLLIN), 0};
+    // An error or a hang-up shows at the next read or write, which reports it.
+    while (poll(&czekany, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
+bool doKonsoli(int, std::string_view)
+{
+    return false;
+}
+
+std::filesystem::path sciezkaSystemu(const std::string& nazwa)
+{
+    return nazwa;
+}
+
+std::string nazwaPliku(const std::filesystem::path& sciezka)
+{
+    return sciezka.native();
+}
+
+std::string doPorownaniaNazw(const std::string& nazwa)
+{
+    return nazwa;
+}
+
+bool drukowany(char32_t znak)
+{
+    return std::iswprint(static_cast<std::wint_t>(znak)) != 0;
+}
+
+bool znakiUtf8()
+{
+    return std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+}
+
+bool tekstyUtf8()
+{
+    return std::setlocale(LC_MESSAGES, "") != nullptr && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+}
+
+std::string jezykSystemu()
+{
+    return {};
+}
