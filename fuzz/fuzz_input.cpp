@@ -8,6 +8,7 @@
 // C.UTF-8, where what prints is the C library's to say, the item shown
 // must be its first bytes, every one that begins no character as \xHH,
 // cut only before a character that would pass the 40th byte.
+#include "errors.h"
 #include "integer_reader.h"
 #include "translation.h"
 #include "text_source.h"
@@ -21,7 +22,6 @@
 #include <functional>
 #include <limits>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -315,14 +315,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         });
                     require(!want.bad(), "a bad item is reported");
                     require(count == got.liczby.size(), "the count is of the integers handed over");
-                } catch (const std::runtime_error& blad) {
-                    require(want.bad(), "no error where there is none");
+                } catch (const Blad& blad) {
+                    require(want.bad() && blad.rodzaj() == RodzajBledu::dane, "no error where there is none");
                     if (locale == std::string_view("C")) {
-                        checkMessageForm(blad.what());
-                        require(blad.what() == want.head + "\"" + shown(want.item) + "\"" + want.tail,
+                        checkMessageForm(blad.tekst());
+                        require(blad.tekst() == want.head + "\"" + shown(want.item) + "\"" + want.tail,
                                 "the message names the first bad item");
                     } else {
-                        checkUtf8Message(blad.what(), want);
+                        checkUtf8Message(blad.tekst(), want);
                     }
                 }
                 require(got.liczby.size() <= limit, "no more integers are read than asked for");

@@ -59,7 +59,7 @@ std::uint64_t ileLiczb(std::string_view wartosc)
         ile = ile * 10 + cyfra;
     }
     if (ile == 0) {
-        throw BladUzycia(zNazwa(_("invalid number of integers: '%s'"), wartosc));
+        throw Blad(RodzajBledu::uzycie, zNazwa(_("invalid number of integers: '%s'"), wartosc));
     }
     return ile;
 }
@@ -90,13 +90,13 @@ public:
                     return polecenie;
                 }
             } else if (plik) {
-                throw BladUzycia(zNazwa(_("extra operand '%s'"), argument));
+                throw Blad(RodzajBledu::uzycie, zNazwa(_("extra operand '%s'"), argument));
             } else {
                 plik = std::string(argument);
             }
         }
         if (polecenie.liczniki && polecenie.lista) {
-            throw BladUzycia(sformatuj(_("options %s and %s are mutually exclusive"), "--counts", "--list"));
+            throw Blad(RodzajBledu::uzycie, sformatuj(_("options %s and %s are mutually exclusive"), "--counts", "--list"));
         }
         polecenie.plik = plik.value_or(domyslnyPlik);
         return polecenie;
@@ -121,20 +121,20 @@ private:
             }
         }
         if (ktore.empty()) {
-            throw BladUzycia(zNazwa(_("unrecognized option '%s'"), argument));
+            throw Blad(RodzajBledu::uzycie, zNazwa(_("unrecognized option '%s'"), argument));
         }
         if (ktore.size() > 1) {
             std::string mozliwosci;
             for (const Opcja* const opcja : ktore) {
                 mozliwosci += " '--" + std::string(opcja->nazwa) + "'";
             }
-            throw BladUzycia(zNazwa(_("option '%s' is ambiguous; possibilities:"), argument) + mozliwosci);
+            throw Blad(RodzajBledu::uzycie, zNazwa(_("option '%s' is ambiguous; possibilities:"), argument) + mozliwosci);
         }
         const Opcja& opcja = *ktore[0];
         const std::string nazwa(opcja.nazwa);
         if (opcja.ustawienie != Ustawienie::ileLiczb) {
             if (rowna != std::string_view::npos) {
-                throw BladUzycia(sformatuj(_("option '--%s' doesn't allow an argument"), nazwa.c_str()));
+                throw Blad(RodzajBledu::uzycie, sformatuj(_("option '--%s' doesn't allow an argument"), nazwa.c_str()));
             }
             return zastosuj(opcja, {});
         }
@@ -142,7 +142,7 @@ private:
             return zastosuj(opcja, argument.substr(rowna + 1));
         }
         if (nastepny == argumenty.size()) {
-            throw BladUzycia(sformatuj(_("option '--%s' requires an argument"), nazwa.c_str()));
+            throw Blad(RodzajBledu::uzycie, sformatuj(_("option '--%s' requires an argument"), nazwa.c_str()));
         }
         return zastosuj(opcja, argumenty[nastepny++]);
     }
@@ -164,7 +164,7 @@ private:
                 return zastosuj(opcja, litery.substr(k + 1));
             }
             if (nastepny == argumenty.size()) {
-                throw BladUzycia(zNazwa(_("option requires an argument -- '%s'"), litery.substr(k, 1)));
+                throw Blad(RodzajBledu::uzycie, zNazwa(_("option requires an argument -- '%s'"), litery.substr(k, 1)));
             }
             return zastosuj(opcja, argumenty[nastepny++]);
         }
@@ -181,7 +181,7 @@ private:
         });
         if (opcja == opcje.end()) {
             const std::string_view znak = litery.substr(0, dlugoscZnaku(litery));
-            throw BladUzycia(zNazwa(_("invalid option -- '%s'"), znak));
+            throw Blad(RodzajBledu::uzycie, zNazwa(_("invalid option -- '%s'"), znak));
         }
         return *opcja;
     }

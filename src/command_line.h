@@ -1,11 +1,12 @@
 // The command line: its options and its operand.
 #pragma once
 
+#include "errors.h"
+
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -37,12 +38,6 @@ struct Opcja {
     Ustawienie ustawienie;
 };
 
-// A command line that asks for nothing the program does; what() names the
-// option or operand at fault.
-struct BladUzycia : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 // Reads the arguments that follow the program's name, as GNU programs
 // read theirs: options and the operand in any order, "--" ending the
 // options, "-" an operand, short letters together ("-l"), long options
@@ -50,8 +45,8 @@ struct BladUzycia : std::runtime_error {
 // argument after "=" or as the next argument, and a short one's also
 // right after its letter ("-n5"); on Windows, "/?" for --help, as Windows
 // tools take it. The first --help or --version wins over what follows it.
-// --integers takes a count from 1 to 2^63 - 1, or "all". Throws
-// BladUzycia.
+// --integers takes a count from 1 to 2^63 - 1, or "all". Throws a Blad
+// of kind uzycie, whose text names the option or operand at fault.
 // `opcje` are the program's options but in the tests.
 Polecenie rozbierz(std::span<const char* const> argumenty);
 Polecenie rozbierz(std::span<const char* const> argumenty, std::span<const Opcja> opcje);

@@ -6,6 +6,7 @@
 // read() gives a pipe's bytes as they come, the same way everywhere.
 #include "input_source.h"
 
+#include "errors.h"
 #include "platform.h"
 #include "standard_streams.h"
 
@@ -33,7 +34,7 @@ void Wejscie::otworz(const std::string& sciezka)
         if (std::filesystem::is_directory(sciezkaSystemu(sciezka), blad)) {
             kod = EISDIR;
         }
-        throw std::system_error(kod, std::generic_category());
+        throw Blad(RodzajBledu::wejscie, kod);
     }
     wlasny = true;
 }

@@ -18,16 +18,16 @@ public:
     Wejscie& operator=(const Wejscie&) = delete;
     ~Wejscie();
 
-    // Opens the file `sciezka` for reading. Throws std::system_error with
-    // the reason when it cannot.
+    // Opens the file `sciezka` for reading. Throws a Blad of kind wejscie
+    // with the system's reason when it cannot.
     void otworz(const std::string& sciezka);
 
     // Reads standard input.
     void otworzStandardowe();
 
     // Reads into `dokad` what the input has at hand, at least one byte
-    // unless it has ended, and says how many; 0 at its end. Throws
-    // std::system_error when the read fails.
+    // unless it has ended, and says how many; 0 at its end. Throws a Blad
+    // of kind wejscie when the read fails.
     std::size_t czytaj(std::span<char> dokad);
 
     // Whether the input is a terminal, and its size in bytes when it is a

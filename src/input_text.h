@@ -29,11 +29,11 @@ inline constexpr std::size_t rozmiarBloku = std::size_t{1} << 16;
 // Where the input's bytes come from: puts at the start of the span as
 // many bytes as it has at hand, at least one unless the input has ended,
 // and says how many; 0 means the end of the input. A failed read throws
-// std::system_error with the system's error code.
+// a Blad of kind wejscie with the system's error code.
 using Zrodlo = std::function<std::size_t(std::span<char>)>;
 
 // The text of one input, a read of the source at a time. A failed read
-// of the source passes its std::system_error up.
+// of the source passes its Blad up.
 class Tekst {
 public:
     explicit Tekst(const Zrodlo& skad);

@@ -4,6 +4,7 @@
 // message, and its value, so an item of any length costs the same memory.
 #include "integer_reader.h"
 
+#include "errors.h"
 #include "messages.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -170,11 +170,11 @@ public:
         const std::string nazwa = pokazWejscie(plik);
         if (dobry && cyfry) {
             const char* const wzor = _("%s:%llu: \"%s\" is out of range %d to %d");
-            throw std::runtime_error(
-                sformatuj(wzor, nazwa.c_str(), linia, pokazany(wzor).c_str(), najmniejsza, najwieksza));
+            throw Blad(RodzajBledu::dane,
+                       sformatuj(wzor, nazwa.c_str(), linia, pokazany(wzor).c_str(), najmniejsza, najwieksza));
         }
         const char* const wzor = _("%s:%llu: \"%s\" is not an integer");
-        throw std::runtime_error(sformatuj(wzor, nazwa.c_str(), linia, pokazany(wzor).c_str()));
+        throw Blad(RodzajBledu::dane, sformatuj(wzor, nazwa.c_str(), linia, pokazany(wzor).c_str()));
     }
 
 private:

@@ -34,11 +34,11 @@ using Odbiorca = std::function<void(std::span<const std::int32_t> liczby, std::s
 // surrogate or an odd final byte stands as U+FFFD, which makes its item no
 // integer. One 0x1A that is the input's very last byte is ignored, as
 // Windows tools mark the end of a file. The first item that is not an
-// integer throws std::runtime_error, once every integer before it has been
-// handed over, with a message such as
+// integer throws a Blad of kind dane, once every integer before it has
+// been handed over, worded as
 //   liczby.txt:3: "12abc" is not an integer
 // where liczby.txt is the input `plik` as messages name it (pokazWejscie)
 // and 3 the line, 1 more than the line feeds before the item; a failed
-// read passes its std::system_error up.
+// read passes its Blad up.
 std::uint64_t czytajLiczby(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile,
                            const Odbiorca& odbiorca);

@@ -5,6 +5,7 @@
 // test and then the two counts, or a table of every answer, or the counts
 // alone.
 #include "command_line.h"
+#include "errors.h"
 #include "help.h"
 #include "input_source.h"
 #include "integer_reader.h"
@@ -22,10 +23,8 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 Wejscie kilof;
@@ -34,36 +33,6 @@ namespace {
 
 // How much output a run that writes as it reads makes before it writes it.
 constexpr std::size_t blokWyjscia = std::size_t{1} << 18;
-
-// The message for the input `plik` that the system could not open or
-// read, for the reason `blad`.
-std::runtime_error bladWejscia(const std::string& plik, const std::system_error& blad)
-{
-    const int kod = blad.code().value();
-    const std::optional<std::string> podobny = kod == ENOENT ? podobnyPlik(plik) : std::nullopt;
-    const std::string nazwa = pokazWejscie(plik);
-    if (podobny) {
-        const char* const wzor = _("%s: %s; did you mean '%s'?");
-        return std::runtime_error(
-            sformatuj(wzor, nazwa.c_str(), powod(kod).c_str(), pokazNazwe(*podobny, wzor).c_str()));
-    }
-    return std::runtime_error(nazwa + ": " + powod(kod));
-}
-
-// Output that did not reach standard output, worded.
-struct BladZapisu : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// Writes `tekst` to standard output, or says why it could not.
-void wyslij(std::string_view tekst)
-{
-    try {
-        wypisz(tekst);
-    } catch (const std::system_error& blad) {
-        throw BladZapisu(sformatuj(_("write error: %s"), powod(blad.code().value()).c_str()));
-    }
-}
 
 // Warns when the input held fewer integers than the run asked for: `ile`
 // of `chciane`.
@@ -92,7 +61,7 @@ void klasyfikuj(const Polecenie& polecenie)
     const std::uint64_t chciane = polecenie.ile.value_or(iteracje);
     Wyniki wyniki(polecenie.liczniki ? Forma::liczniki : polecenie.lista ? Forma::tabela : Forma::slad);
     const auto wyslijGotowe = [&wyniki] {
-        wyslij(wyniki.gotowe());
+        wypisz(wyniki.gotowe());
         wyniki.zapomnij();
     };
     std::uint64_t ile = 0;
@@ -119,17 +88,10 @@ void klasyfikuj(const Polecenie& polecenie)
         };
         // by reference, which std::function holds without an allocation
         ile = czytajLiczby(zrodlo, plik, chciane, std::ref(przyjmij));
-    } catch (const BladZapisu&) {
-        throw;
-    } catch (const std::system_error& blad) {
-        // The input failed: what came before the failure stays written.
-        if (naBiezaco) {
+    } catch (const Blad& blad) {
+        // What came before a failed read or a bad item stays written.
+        if (naBiezaco && blad.rodzaj() != RodzajBledu::wyjscie) {
             wyslijGotowe();
-        }
-        throw bladWejscia(plik, blad);
-    } catch (const std::runtime_error&) {
-        if (naBiezaco) {
-            wyslijGotowe(); // and so does what came before a bad item
         }
         throw;
     }
@@ -138,30 +100,69 @@ void klasyfikuj(const Polecenie& polecenie)
     wyslijGotowe();
 }
 
+// What the user is told of `blad`, met in a run that reads `plik`.
+std::string opis(const Blad& blad, const std::string& plik)
+{
+    const int kod = blad.kod().value();
+    switch (blad.rodzaj()) {
+    case RodzajBledu::wejscie: {
+        const std::optional<std::string> podobny = kod == ENOENT ? podobnyPlik(plik) : std::nullopt;
+        const std::string nazwa = pokazWejscie(plik);
+        if (podobny) {
+            const char* const wzor = _("%s: %s; did you mean '%s'?");
+            return sformatuj(wzor, nazwa.c_str(), powod(kod).c_str(), pokazNazwe(*podobny, wzor).c_str());
+        }
+        return nazwa + ": " + powod(kod);
+    }
+    case RodzajBledu::wyjscie:
+        return sformatuj(_("write error: %s"), powod(kod).c_str());
+    case RodzajBledu::uzycie:
+    case RodzajBledu::dane:
+        break;
+    }
+    return blad.tekst();
+}
+
+// Tells the user of `blad`, met in a run that reads `plik`, and gives the
+// exit status it ends the run with.
+int zglosBlad(const Blad& blad, const std::string& plik)
+{
+    try {
+        zglos(opis(blad, plik));
+    } catch (const Blad& wBledzie) {
+        zglos(wBledzie.tekst()); // the message could not be made, and says so
+    }
+    if (blad.rodzaj() != RodzajBledu::uzycie) {
+        return 1;
+    }
+    wypiszBledy(_("Try 'wesole --help' for more information.\n"));
+    return 2;
+}
+
 // The run, for the arguments that follow the program's name.
 int uruchom(std::span<const char* const> argumenty)
 {
     jakoBajty(1); // the output leaves as it stands, with nothing translated
+    std::string plik; // the input, once the command line has named it
     try {
         const Polecenie polecenie = rozbierz(argumenty);
+        plik = polecenie.plik;
         switch (polecenie.co) {
         case Polecenie::Co::pomoc:
-            wyslij(pomoc(iteracje));
+            wypisz(pomoc(iteracje));
             return 0;
         case Polecenie::Co::wersja:
-            wyslij(wersja());
+            wypisz(wersja());
             return 0;
         case Polecenie::Co::klasyfikuj:
             break;
         }
         klasyfikuj(polecenie);
         return 0;
-    } catch (const BladUzycia& blad) {
-        zglos(blad.what());
-        wypiszBledy(_("Try 'wesole --help' for more information.\n"));
-        return 2;
+    } catch (const Blad& blad) {
+        return zglosBlad(blad, plik);
     } catch (const std::exception& blad) {
-        zglos(blad.what());
+        zglos(blad.what()); // no error of the program's own: out of memory
         return 1;
     }
 }

@@ -3,6 +3,7 @@
 #include "messages.h"
 
 #include "combining_marks.h"
+#include "errors.h"
 #include "platform.h"
 #include "standard_streams.h"
 #include "utf8.h"
@@ -14,7 +15,6 @@
 #include <cstdint>
 #include <cwchar>
 #include <iterator>
-#include <stdexcept>
 #include <vector>
 
 std::string sformatuj(const char* wzor, ...)
@@ -31,7 +31,7 @@ std::string sformatuj(const char* wzor, ...)
     if (dlugosc < 0) {
         va_end(kopia);
         // Never an empty message in its place.
-        throw std::runtime_error(std::string(_("cannot format a message")) + ": " + powod(kod));
+        throw Blad(RodzajBledu::dane, std::string(_("cannot format a message")) + ": " + powod(kod));
     }
     std::string tekst;
     if (static_cast<std::size_t>(dlugosc) < krotki.size()) {

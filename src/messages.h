@@ -10,8 +10,9 @@
 #include <string>
 #include <string_view>
 
-// printf for a std::string. Throws std::runtime_error when the text cannot
-// be made (an argument the locale's character set cannot hold).
+// printf for a std::string. Throws a Blad of kind dane, worded, when the
+// text cannot be made (an argument the locale's character set cannot
+// hold).
 [[gnu::format(WESOLE_PRINTF, 1, 2)]] std::string sformatuj(const char* wzor, ...);
 
 // A name (of a file, an option or an operand) as the message whose

@@ -61,9 +61,9 @@ void poczekaj(int deskryptor, bool doZapisu);
 
 // Writes `tekst` as UTF-16 when `deskryptor` is a Windows console, which
 // then shows every character whatever its code page, where the bytes of
-// UTF-8 would come out garbled; says whether it is one. Throws
-// std::system_error (EIO) when the console takes none of it. Elsewhere
-// there is no console to write to.
+// UTF-8 would come out garbled; says whether it is one. Throws a Blad of
+// kind wyjscie (EIO) when the console takes none of it. Elsewhere there
+// is no console to write to.
 bool doKonsoli(int deskryptor, std::string_view tekst);
 
 // A name as the system takes it, and one the system gives as the program

@@ -2,11 +2,11 @@
 // arguments and the console in UTF-16.
 #include "platform.h"
 
+#include "errors.h"
 #include "utf8.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
 
 #include <fcntl.h>
 #include <io.h>
@@ -103,7 +103,7 @@ bool doKonsoli(int deskryptor, std::string_view tekst)
         DWORD zapisane = 0;
         const auto ile = static_cast<DWORD>(std::min<std::size_t>(jednostki.size() - k, 1 << 14));
         if (WriteConsoleW(uchwyt, jednostki.data() + k, ile, &zapisane, nullptr) == 0 || zapisane == 0) {
-            throw std::system_error(EIO, std::generic_category()); // the console gives no reason
+            throw Blad(RodzajBledu::wyjscie, EIO); // the console gives no reason
         }
         k += zapisane;
     }

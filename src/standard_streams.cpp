@@ -2,13 +2,13 @@
 // non-blocking, and output that is known to have arrived.
 #include "standard_streams.h"
 
+#include "errors.h"
 #include "platform.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <system_error>
 
 namespace {
 
@@ -27,7 +27,7 @@ std::size_t ponawiaj(int deskryptor, bool doZapisu, Bajty bajty, Wywolanie wywol
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
             poczekaj(deskryptor, doZapisu);
         } else if (errno != EINTR) {
-            throw std::system_error(errno, std::generic_category());
+            throw Blad(doZapisu ? RodzajBledu::wyjscie : RodzajBledu::wejscie, errno);
         }
     }
 }
@@ -40,7 +40,7 @@ void wypiszBledy(const std::string& tekst)
         if (doKonsoli(2, tekst)) {
             return;
         }
-    } catch (const std::system_error&) {
+    } catch (const Blad&) {
         return; // nowhere left to say so
     }
     std::fputs(tekst.c_str(), stderr);

@@ -14,14 +14,15 @@
 // again; so is one that would block, after waiting until the descriptor
 // is ready: standard input and output may come non-blocking from the
 // parent, and their flags are not the program's to change, as the parent
-// and its other children share them. Throws std::system_error with the
-// system's error code when the call fails.
+// and its other children share them. Throws a Blad with the system's
+// error code, of kind wejscie for a read and wyjscie for a write, when the
+// call fails.
 std::size_t czytajRaz(int deskryptor, std::span<char> dokad);
 std::size_t zapiszRaz(int deskryptor, std::span<const char> dane);
 
 // Writes all of `tekst` to standard output, with the system's write(), and
-// makes sure it got there; throws std::system_error with the system's
-// error code when it did not (EIO when the system gives none). To a
+// makes sure it got there; throws a Blad of kind wyjscie with the
+// system's error code when it did not (EIO when the system gives none). To a
 // Windows console, as UTF-16 (WriteConsoleW), so that it shows every
 // character.
 void wypisz(std::string_view tekst);

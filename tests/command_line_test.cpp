@@ -1,5 +1,6 @@
 // The command line: what each call asks for, or the usage error it makes.
 #include "command_line.h"
+#include "errors.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,9 @@ Reading read(const std::vector<const char*>& argumenty, std::span<const Opcja> o
     Reading reading;
     try {
         reading.polecenie = opcje.empty() ? rozbierz(argumenty) : rozbierz(argumenty, opcje);
-    } catch (const BladUzycia& blad) {
-        reading.message = blad.what();
+    } catch (const Blad& blad) {
+        EXPECT_EQ(blad.rodzaj(), RodzajBledu::uzycie) << blad.tekst();
+        reading.message = blad.tekst();
     }
     return reading;
 }

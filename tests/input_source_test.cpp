@@ -1,14 +1,13 @@
 // Opening the input: a missing file is missing, whatever units its name
 // holds, and gives no hint to a name like it.
+#include "errors.h"
 #include "input_source.h"
 #include "name_hint.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <system_error>
-#include <typeinfo>
 
 namespace {
 
@@ -25,10 +24,10 @@ TEST(Wejscie, AMissingFileIsMissingWhateverItsName)
         try {
             wejscie.otworz(name);
             ADD_FAILURE() << "opened " << name;
-        } catch (const std::system_error& blad) {
+        } catch (const Blad& blad) {
             // the system's own reason, not a filesystem library's error
-            EXPECT_EQ(typeid(blad), typeid(std::system_error)) << blad.what();
-            EXPECT_EQ(blad.code(), std::error_code(ENOENT, std::generic_category())) << blad.what();
+            EXPECT_EQ(blad.rodzaj(), RodzajBledu::wejscie) << name;
+            EXPECT_EQ(blad.kod(), std::error_code(ENOENT, std::generic_category())) << name;
         }
         EXPECT_EQ(podobnyPlik(name), std::nullopt) << name;
     }

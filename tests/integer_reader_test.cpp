@@ -1,5 +1,6 @@
 // Reading liczby.txt: what is taken as an integer, and the message for the
 // first item that is not one.
+#include "errors.h"
 #include "integer_reader.h"
 #include "text_source.h"
 
@@ -10,9 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <span>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -43,8 +42,9 @@ Reading readAt(const std::string& text, std::size_t piece)
     Reading reading;
     try {
         reading.wczytane = wczytajLiczby(std::ref(source), "liczby.txt");
-    } catch (const std::runtime_error& blad) {
-        reading.message = blad.what();
+    } catch (const Blad& blad) {
+        EXPECT_EQ(blad.rodzaj(), RodzajBledu::dane) << blad.tekst();
+        reading.message = blad.tekst();
     }
     return reading;
 }
@@ -125,7 +125,7 @@ TEST(WczytajLiczby, StopsReadingABadItemOnceItCanBeShown)
 {
     for (const std::size_t piece : pieceSizes) {
         TextSource source{std::string(1 << 20, 'x'), piece};
-        EXPECT_THROW(wczytajLiczby(std::ref(source), "liczby.txt"), std::runtime_error);
+        EXPECT_THROW(wczytajLiczby(std::ref(source), "liczby.txt"), Blad);
         EXPECT_LT(source.lastReadAt, 40U + MB_LEN_MAX) << "in pieces of " << piece;
     }
 }
@@ -297,7 +297,7 @@ TEST(WczytajLiczby, PassesAFailedReadUp)
         // Gives those bytes, then fails.
         const Zrodlo failing = [left = given](std::span<char> to) mutable -> std::size_t {
             if (left.empty()) {
-                throw std::system_error(EIO, std::generic_category());
+                throw Blad(RodzajBledu::wejscie, EIO);
             }
             const std::size_t size = left.copy(to.data(), to.size());
             left.erase(0, size);
@@ -306,8 +306,9 @@ TEST(WczytajLiczby, PassesAFailedReadUp)
         try {
             wczytajLiczby(failing, "liczby.txt");
             ADD_FAILURE() << "no error after '" << given << "'";
-        } catch (const std::system_error& blad) {
-            EXPECT_EQ(blad.code().value(), EIO);
+        } catch (const Blad& blad) {
+            EXPECT_EQ(blad.rodzaj(), RodzajBledu::wejscie);
+            EXPECT_EQ(blad.kod().value(), EIO);
         }
     }
 }

@@ -1,5 +1,6 @@
 // Messages: a text that cannot be made is an error, and names and items
 // are quoted so that no byte of them drives the terminal.
+#include "errors.h"
 #include "messages.h"
 #include "utf8.h"
 
@@ -7,7 +8,6 @@
 
 #include <clocale>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -39,7 +39,7 @@ TEST(Sformatuj, MakesTextsOfAnyLengthOrSaysItCannot)
 #ifndef _WIN32
     // a wide character that the C locale's character set cannot hold,
     // which the C library refuses (MinGW's writes something in its place)
-    EXPECT_THROW(sformatuj("%ls", L"\u0105"), std::runtime_error);
+    EXPECT_THROW(sformatuj("%ls", L"\u0105"), Blad);
 #endif
 }
 
