@@ -11,7 +11,7 @@
 #   0.075 times those of coreutils factor on the same numbers; of them the
 #   prime test at most 1.4 M, the walks 0.35 M, reading 0.36 M (inclusive
 #   counts of pierwsze and wpiszSlad, and of czytajLiczby less what it
-#   hands to Wyniki::dodaj); and the one-integer file and W with LANG
+#   hands to Wyniki::klasyfikuj); and the one-integer file and W with LANG
 #   unset, C.UTF-8 and pl_PL.UTF-8;
 #
 #   then, for W, the 2001 smallest happy integers and 2001 random integers:
@@ -137,7 +137,7 @@ budget "in all, against 1.3.0" "$w_insn" 2336302
 budget "in all / factor's $factor_insn" "$(awk -v a="$w_insn" -v b="$factor_insn" 'BEGIN { printf "%.3f", a / b }')" 0.075
 budget "prime test (pierwsze)" "$(part pierwsze)" 1400000
 budget "walks (wpiszSlad)" "$(part wpiszSlad)" 350000
-budget "reading (czytajLiczby)" "$(($(part czytajLiczby) - $(part Wyniki::dodaj)))" 360000
+budget "reading (czytajLiczby)" "$(($(part czytajLiczby) - $(part Wyniki::klasyfikuj)))" 360000
 instructions_one=$(cd "$work/one" && instructions "$wesole")
 printf '  %-34s %12s\n' "one integer, in all" "$instructions_one"
 

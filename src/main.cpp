@@ -79,7 +79,7 @@ void klasyfikuj(const Polecenie& polecenie)
             return wczytane;
         };
         const auto przyjmij = [&](std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze) {
-            wyniki.dodaj(liczby, wiersze);
+            wyniki.klasyfikuj(liczby, wiersze);
             if (naBiezaco && wyniki.gotowe().size() >= blokWyjscia) {
                 wyslijGotowe();
             }

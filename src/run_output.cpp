@@ -49,7 +49,7 @@ void Wyniki::dopisz(std::string_view tekst)
     zajete += tekst.size();
 }
 
-void Wyniki::dodaj(std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze)
+void Wyniki::klasyfikuj(std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze)
 {
     if (forma == Forma::tabela) {
         // every integer's row tells whether it is prime, happy or not

@@ -21,7 +21,7 @@ public:
 
     // Classifies `liczby`, which stood on the lines `wiersze`, after those
     // before them.
-    void dodaj(std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze);
+    void klasyfikuj(std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze);
 
     // Puts the end of the output after what is ready: the counts, where
     // the form has them.

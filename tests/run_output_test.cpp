@@ -1,0 +1,102 @@
+// What a run writes for the integers it classifies: every form, known
+// answers and the plain reference's, whether the integers come in one
+// batch or in many, and whether the output is taken at once or as it goes.
+#include "reference.h"
+#include "run_output.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The whole output of a run in `forma` for `liczby` on the lines
+// `wiersze`, handed over in batches of `partia` and taken after each.
+std::string output(Forma forma, const std::vector<std::int32_t>& liczby, const std::vector<std::uint64_t>& wiersze,
+                   std::size_t partia)
+{
+    Wyniki wyniki(forma);
+    std::string wynik;
+    for (std::size_t od = 0; od < liczby.size(); od += partia) {
+        const std::size_t ile = std::min(partia, liczby.size() - od);
+        wyniki.klasyfikuj(std::span(liczby).subspan(od, ile), std::span(wiersze).subspan(od, ile));
+        wynik += wyniki.gotowe();
+        wyniki.zapomnij();
+    }
+    wyniki.zakoncz();
+    return wynik += wyniki.gotowe();
+}
+
+TEST(Wyniki, WritesEachForm)
+{
+    const std::vector<std::int32_t> liczby = {1, 7, 4, 13, 16};
+    const std::vector<std::uint64_t> wiersze = {1, 1, 2, 4, 4};
+    struct Case {
+        Forma forma;
+        std::string output;
+    };
+    const Case cases[] = {
+        {Forma::slad, "1\t.....1\t4\t..1\t.......4\t3\t2"},
+        {Forma::liczniki, "3\t2\n"},
+        {Forma::tabela, "line\tinteger\tsteps\thappy\tprime\n"
+                        "1\t1\t0\tyes\tno\n"
+                        "1\t7\t5\tyes\tyes\n"
+                        "2\t4\t0\tno\tno\n"
+                        "4\t13\t2\tyes\tyes\n"
+                        "4\t16\t7\tno\tno\n"},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t partia : {1U, 2U, 5U}) {
+            EXPECT_EQ(output(c.forma, liczby, wiersze, partia), c.output) << "in batches of " << partia;
+        }
+    }
+}
+
+// No integer: the table's header alone, and counts of 0.
+TEST(Wyniki, WritesTheEndOfARunOfNoIntegers)
+{
+    EXPECT_EQ(output(Forma::slad, {}, {}, 1), "0\t0");
+    EXPECT_EQ(output(Forma::liczniki, {}, {}, 1), "0\t0\n");
+    EXPECT_EQ(output(Forma::tabela, {}, {}, 1), "line\tinteger\tsteps\thappy\tprime\n");
+}
+
+// Integers from every length of walk, the longest and largest among them
+// (1999999999 is the one whose first step gives 730), in batches that
+// outgrow the buffer: each form as the plain reference makes it.
+TEST(Wyniki, AgreesWithTheReference)
+{
+    std::vector<std::int32_t> liczby = {1, 2, 3, 4, 7, 89, 356, 1999999999, 1999999997,
+                                        std::numeric_limits<std::int32_t>::max()};
+    for (std::uint32_t x = 12345; liczby.size() < 30000; x = x * 1103515245u + 12345u) {
+        liczby.push_back(static_cast<std::int32_t>(x % 2147483647u) + 1);
+    }
+    std::vector<std::uint64_t> wiersze;
+    std::string slad;
+    std::string tabela = "line\tinteger\tsteps\thappy\tprime\n";
+    std::uint64_t wesole = 0;
+    std::uint64_t pierwsze = 0;
+    for (std::size_t i = 0; i < liczby.size(); ++i) {
+        wiersze.push_back(i / 3 + 1);
+        const ReferenceWalk walk = referenceWalk(liczby[i]);
+        const bool happy = walk.end == 1;
+        const bool prime = referencePrime(liczby[i]);
+        slad += std::string(static_cast<std::size_t>(walk.steps), '.') + std::to_string(walk.end) + '\t';
+        tabela += std::to_string(wiersze.back()) + '\t' + std::to_string(liczby[i]) + '\t' +
+                  std::to_string(walk.steps) + '\t' + (happy ? "yes" : "no") + '\t' + (prime ? "yes" : "no") + '\n';
+        wesole += happy;
+        pierwsze += happy && prime;
+    }
+    const std::string liczniki = std::to_string(wesole) + '\t' + std::to_string(pierwsze);
+    for (const std::size_t partia : {7U, 4096U, 30000U}) {
+        EXPECT_EQ(output(Forma::slad, liczby, wiersze, partia), slad + liczniki) << partia;
+        EXPECT_EQ(output(Forma::liczniki, liczby, wiersze, partia), liczniki + '\n') << partia;
+        EXPECT_EQ(output(Forma::tabela, liczby, wiersze, partia), tabela) << partia;
+    }
+}
+
+} // namespace
