@@ -7,6 +7,7 @@
 #include "command_line.h"
 
 #include "messages.h"
+#include "quoting.h"
 #include "platform.h"
 
 #include <algorithm>

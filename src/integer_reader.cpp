@@ -6,6 +6,7 @@
 
 #include "errors.h"
 #include "messages.h"
+#include "quoting.h"
 
 #include <algorithm>
 #include <array>

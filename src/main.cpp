@@ -10,6 +10,7 @@
 #include "input_source.h"
 #include "integer_reader.h"
 #include "messages.h"
+#include "quoting.h"
 #include "name_hint.h"
 #include "platform.h"
 #include "progress_line.h"

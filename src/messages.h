@@ -1,6 +1,6 @@
 // The program's messages: how one is put together, in the user's language
-// (translation.h), how it shows the names and items it quotes, and how it
-// reaches standard error.
+// (translation.h), and how it reaches standard error; the names and items
+// it quotes are shown as quoting.h says.
 #pragma once
 
 #include "platform.h"
@@ -15,36 +15,10 @@
 // hold).
 [[gnu::format(WESOLE_PRINTF, 1, 2)]] std::string sformatuj(const char* wzor, ...);
 
-// A name (of a file, an option or an operand) as the message whose
-// format is `wzor` shows it, bare after a colon or in the message's
-// quotes: printable ASCII as itself, a character that the locale's
-// character set prints as itself (ż in a UTF-8 locale), but for those
-// that print as nothing or a blank and for the quote characters that
-// `wzor` holds, which would make the name's end unclear; every other byte
-// as \xHH, so that no byte of it can break the message's line or drive
-// the terminal. In the C locale every byte above 0x7E is \xHH. On Windows
-// the character set is UTF-8, in which the program keeps names.
-std::string pokazNazwe(std::string_view nazwa, std::string_view wzor = {});
-
-// How many bytes the character that `tekst` begins with takes in the
-// locale's character set (UTF-8 on Windows): 1 for a byte that begins
-// none, and for an empty `tekst`.
-std::size_t dlugoscZnaku(std::string_view tekst);
-
 // The input as messages name it: "standard input", in the user's language,
 // for "-", and otherwise the file's name as pokazNazwe shows it. Only a
 // message asks for it, so a run that writes none sets up no language.
 std::string pokazWejscie(std::string_view plik);
-
-// An item of the input as the message whose format is `wzor` shows it
-// between its quotes: as pokazNazwe, and the backslash as \xHH too, so
-// that the item's escapes are plain to see; at most `najwyzej` bytes of
-// it, where a character that would pass them is left out, and bytes
-// before it that begin none still show as \xHH. `poczatek` is the item,
-// or its first `najwyzej` + MB_LEN_MAX bytes or more, enough to tell what
-// the bytes at the cut begin.
-std::string pokazElement(std::string_view poczatek, std::string_view wzor,
-                         std::size_t najwyzej = std::string_view::npos);
 
 // Writes "wesole: ", `tekst` and a line feed to standard error.
 void zglos(const std::string& tekst);

@@ -2,6 +2,7 @@
 // are quoted so that no byte of them drives the terminal.
 #include "errors.h"
 #include "messages.h"
+#include "quoting.h"
 #include "utf8.h"
 
 #include <gtest/gtest.h>
