@@ -18,21 +18,26 @@
 
 namespace {
 
-// The program's options. A new option touches, besides its row here:
-//   1) Polecenie, for what it asks for, and uruchom() or klasyfikuj() in
-//      main.cpp, which act on it;
-//   2) its line in pomoc() (help.cpp) and its translation in each
-//      po/*.po;
-//   3) the Usage table of README.md and OPTIONS in doc/wesole.1.in;
-//   4) the rows of tests/command_line_test.cpp and the e2e case
-//      command_line in tests/e2e.sh;
-//   5) NEWS.
-constexpr std::array<Opcja, 5> opcjeProgramu{{
-    {"counts", 'c', Polecenie::Co::klasyfikuj, Ustawienie::liczniki},
-    {"help", '\0', Polecenie::Co::pomoc, Ustawienie::zadne},
-    {"integers", 'n', Polecenie::Co::klasyfikuj, Ustawienie::ileLiczb},
-    {"list", 'l', Polecenie::Co::klasyfikuj, Ustawienie::lista},
-    {"version", '\0', Polecenie::Co::wersja, Ustawienie::zadne},
+// The program's options, in the order --help lists them, each with its
+// line there. How to add one is in src/README.md.
+constexpr std::array<Opcja, 5> tabelaOpcji{{
+    {"integers", 'n', Polecenie::Co::klasyfikuj, Ustawienie::ileLiczb,
+     /* TRANSLATORS: the options' lines: the option as it stands, and what
+        it does from the 21st column on, as coreutils words it. 'all' is
+        the word the option takes, as it stands. */
+     N_("  -n, --integers=N  classify the first N integers, or all of them when N is\n"
+        "                    'all', writing the output as they are read\n")},
+    {"counts", 'c', Polecenie::Co::klasyfikuj, Ustawienie::liczniki,
+     N_("  -c, --counts      write only the two counts, a tab between them, and a line\n"
+        "                    feed after them\n")},
+    {"list", 'l', Polecenie::Co::klasyfikuj, Ustawienie::lista,
+     N_("  -l, --list        write a table, one row per integer, in place of the trace\n")},
+    {"help", '\0', Polecenie::Co::pomoc, Ustawienie::zadne,
+     /* TRANSLATORS: as the help line of --help in coreutils. */
+     N_("      --help        display this help and exit\n")},
+    {"version", '\0', Polecenie::Co::wersja, Ustawienie::zadne,
+     /* TRANSLATORS: as the help line of --version in coreutils. */
+     N_("      --version     output version information and exit\n")},
 }};
 
 // The message `wzor`, translated, with `nazwa` in its quotes, shown so
@@ -219,9 +224,14 @@ private:
 
 } // namespace
 
+std::span<const Opcja> opcjeProgramu()
+{
+    return tabelaOpcji;
+}
+
 Polecenie rozbierz(std::span<const char* const> argumenty)
 {
-    return rozbierz(argumenty, opcjeProgramu);
+    return rozbierz(argumenty, tabelaOpcji);
 }
 
 Polecenie rozbierz(std::span<const char* const> argumenty, std::span<const Opcja> opcje)

@@ -27,16 +27,20 @@ struct Polecenie {
 };
 
 // An option: its long name, after "--"; its short letter, after "-", or
-// '\0' for none; and what it asks for: an action that ends the command
-// line (pomoc, wersja), or klasyfikuj with the setting it makes. Only
-// Ustawienie::ileLiczb takes an argument.
+// '\0' for none; what it asks for: an action that ends the command line
+// (pomoc, wersja), or klasyfikuj with the setting it makes; and its lines
+// in --help, in English. Only Ustawienie::ileLiczb takes an argument.
 enum class Ustawienie { zadne, lista, liczniki, ileLiczb };
 struct Opcja {
     std::string_view nazwa;
     char litera;
     Polecenie::Co co;
     Ustawienie ustawienie;
+    const char* pomoc;
 };
+
+// The program's options, in the order --help lists them.
+std::span<const Opcja> opcjeProgramu();
 
 // Reads the arguments that follow the program's name, as GNU programs
 // read theirs: options and the operand in any order, "--" ending the

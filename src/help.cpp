@@ -27,6 +27,16 @@ std::string jezykKomunikatow()
     return "Messages are in English.\n"; // a build with no catalogues
 }
 
+// The options' lines, one row of the option table after another.
+std::string opcje()
+{
+    std::string tekst;
+    for (const Opcja& opcja : opcjeProgramu()) {
+        tekst += _(opcja.pomoc);
+    }
+    return tekst;
+}
+
 // The help's last line: where the rest is, as true for this build.
 std::string dokumentacja()
 {
@@ -66,18 +76,7 @@ std::string pomoc(std::uint64_t ileLiczb)
                  "standard input.\n"),
                domyslnyPlik.c_str()) +
            "\n" +
-           /* TRANSLATORS: the options' lines: the option as it stands, and
-              what it does from the 21st column on, as coreutils words it.
-              'all' is the word the option takes, as it stands. */
-           _("  -n, --integers=N  classify the first N integers, or all of them when N is\n"
-             "                    'all', writing the output as they are read\n") +
-           _("  -c, --counts      write only the two counts, a tab between them, and a line\n"
-             "                    feed after them\n") +
-           _("  -l, --list        write a table, one row per integer, in place of the trace\n") +
-           /* TRANSLATORS: as the help line of --help in coreutils. */
-           _("      --help        display this help and exit\n") +
-           /* TRANSLATORS: as the help line of --version in coreutils. */
-           _("      --version     output version information and exit\n") + "\n" +
+           opcje() + "\n" +
            /* TRANSLATORS: the input's format. */
            _("The integers are separated by whitespace, in bytes such as ASCII or UTF-8, or\n"
              "in UTF-16 when a byte-order mark says so; a 0x1A (Ctrl-Z) that ends the file\n"

@@ -4,18 +4,7 @@
 // (Ctrl-Z) at the very end, the old end-of-file mark of Windows tools: the
 // final byte of a file of bytes, the final character U+001A of UTF-16 text
 // (or a lone byte 0x1A after its last code unit).
-//
-// How to add an encoding:
-//   1) a value of Tekst::Kodowanie, and its mark in Tekst::pierwszy();
-//   2) its decoding in dekoduj(), into UTF-8 in `pamiec`, keeping a
-//      sequence that a read cuts for the next read;
-//   3) rows in tests/input_text_test.cpp, which reads every text at every
-//      piece size;
-//   4) the same decoding in plainText() of fuzz/fuzz_input.cpp, the plain
-//      oracle the fuzzer holds the reader to, and a file of it in
-//      fuzz/corpus/;
-//   5) its line in the input paragraph of --help, the README and the
-//      manual page.
+
 #pragma once
 
 #include <cstddef>

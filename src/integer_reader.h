@@ -17,25 +17,18 @@ inline constexpr std::uint64_t iteracje = 2001;
 using Odbiorca = std::function<void(std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze)>;
 
 // Reads the first `ile` integers from `zrodlo`, or all of them when there
-// are fewer, and hands them to
-// `odbiorca` as it goes: at most some thousands at a time, and all that it
-// has before each next read of the source; says how many there were. The
-// reader stops once it has the last integer wanted and has seen, from the
-// byte after it, that it ends: no read starts later than that byte, so a
-// long tail is never read, and a pipe gives its answer as soon as that
-// integer and the byte after it have come.
+// are fewer, and hands them to `odbiorca` as it goes: at most some
+// thousands at a time, and all that it has before each next read of the
+// source; says how many there were. The reader stops once it has the last
+// integer wanted and has seen, from the byte after it, that it ends: no
+// read starts later than that byte, so a long tail is never read, and a
+// pipe gives its answer as soon as that integer and the byte after it have
+// come.
 //
-// Items are maximal runs of bytes other than space, \t, \n, \v, \f and \r.
-// Each must be an optional "+" or "-" and one or more digits 0 to 9, with a
-// value from 1 to 2147483647; leading zeros are allowed. A UTF-8 byte-order
-// mark at the very start is skipped. After a UTF-16 byte-order mark (FF FE,
-// little-endian, or FE FF, big-endian) the input is the text it encodes,
-// read by the same rules and shown in messages by its UTF-8 bytes; a lone
-// surrogate or an odd final byte stands as U+FFFD, which makes its item no
-// integer. One 0x1A that is the input's very last byte is ignored, as
-// Windows tools mark the end of a file. The first item that is not an
-// integer throws a Blad of kind dane, once every integer before it has
-// been handed over, worded as
+// The input's format is the manual page's INPUT (doc/wesole.1.in); the
+// text's encodings are Tekst's. The first item that is not an integer in
+// range throws a Blad of kind dane, once every integer before it has been
+// handed over, worded as
 //   liczby.txt:3: "12abc" is not an integer
 // where liczby.txt is the input `plik` as messages name it (pokazWejscie)
 // and 3 the line, 1 more than the line feeds before the item; a failed

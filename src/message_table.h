@@ -5,6 +5,8 @@
 // itself.
 #pragma once
 
+#include "translation.h"
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -59,9 +61,6 @@ inline const char* przetlumaczone(const Katalog& katalog, const char* jeden, std
     const std::size_t forma = katalog.forma(n);
     return w != nullptr && forma < katalog.ileForm ? w->formy[forma] : nullptr;
 }
-
-// Marks a text for the catalogues that is translated where it is used.
-#define N_(tekst) tekst
 
 // An error the program reports, with glibc's English words for it, which
 // each po/LANGUAGE.po translates as glibc's catalogue of that language

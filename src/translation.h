@@ -20,6 +20,8 @@
 [[gnu::format_arg(1)]] [[gnu::format_arg(2)]] const char* przetlumacz(const char* jeden, const char* wiele,
                                                                       std::size_t n);
 #define _(tekst) przetlumacz(tekst)
+// A text to translate where it is used, not where it stands.
+#define N_(tekst) tekst
 
 // The system's reason for the error `kod`, in the same language, and in
 // glibc's words in every build.

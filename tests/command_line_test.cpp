@@ -174,10 +174,10 @@ TEST(Rozbierz, NamesWhatIsWrong)
 TEST(Rozbierz, TellsAnAmbiguousPrefix)
 {
     const Opcja opcje[] = {
-        {"list", 'l', Co::klasyfikuj, Ustawienie::lista},
-        {"lines", 'n', Co::klasyfikuj, Ustawienie::zadne},
-        {"line", '\0', Co::wersja, Ustawienie::zadne},
-        {"help", '\0', Co::pomoc, Ustawienie::zadne},
+        {"list", 'l', Co::klasyfikuj, Ustawienie::lista, ""},
+        {"lines", 'n', Co::klasyfikuj, Ustawienie::zadne, ""},
+        {"line", '\0', Co::wersja, Ustawienie::zadne, ""},
+        {"help", '\0', Co::pomoc, Ustawienie::zadne, ""},
     };
     EXPECT_EQ(read({"--lis"}, opcje).polecenie.lista, true);
     EXPECT_EQ(read({"--line"}, opcje).polecenie.co, Co::wersja);
