@@ -1,7 +1,8 @@
 // The program's texts in the user's language, from the catalogues made
-// into the program (message_table.h), for a build without gettext: on
+// into the program (translation_table.h), for a build without gettext: on
 // Windows, or in English alone where the build has no catalogues.
-#include "message_table.h"
+#include "translation_table.h"
+
 #include "platform.h"
 #include "translation.h"
 

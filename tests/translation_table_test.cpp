@@ -4,7 +4,7 @@
 // own, from po/LANGUAGE.po, and from a catalogue of the Polish rule whose
 // three forms differ (the program's own Polish words every count alike, so
 // a wrong form would show nowhere else).
-#include "message_table.h"
+#include "translation_table.h"
 
 #include <gtest/gtest.h>
 
