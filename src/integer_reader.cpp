@@ -220,11 +220,8 @@ private:
             if (element.pusty()) {
                 // a run of blanks, then most often a plain integer, each in
                 // a loop of its own, which keeps them fast
-                for (; bialy(*p); ++p) {
-                    wiersz += *p == '\n';
-                    if (p + 1 == koniec) {
-                        return false;
-                    }
+                if (poBialych(p, koniec)) {
+                    return false;
                 }
                 std::uint64_t liczba = 0;
                 if (const char* const za = krotkaLiczba(p, koniec, liczba)) {
@@ -249,6 +246,19 @@ private:
         }
         if (element.przeczytanyDosc()) {
             zglos(); // the item is bad
+        }
+        return false;
+    }
+
+    // Moves `p`, short of `koniec`, past the blanks there, and counts their
+    // lines; says whether they end the block.
+    bool poBialych(const char*& p, const char* const koniec)
+    {
+        for (; bialy(*p); ++p) {
+            wiersz += *p == '\n';
+            if (p + 1 == koniec) {
+                return true;
+            }
         }
         return false;
     }
