@@ -7,8 +7,8 @@
 #include "command_line.h"
 
 #include "messages.h"
-#include "quoting.h"
 #include "platform.h"
+#include "quoting.h"
 
 #include <algorithm>
 #include <array>

@@ -10,10 +10,10 @@
 #include "input_source.h"
 #include "integer_reader.h"
 #include "messages.h"
-#include "quoting.h"
 #include "name_hint.h"
 #include "platform.h"
 #include "progress_line.h"
+#include "quoting.h"
 #include "run_output.h"
 #include "standard_streams.h"
 
@@ -26,7 +26,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 Wejscie kilof;
 
@@ -172,10 +171,5 @@ int uruchom(std::span<const char* const> argumenty)
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> slowa = argumentyProgramu(argc, argv);
-    std::vector<const char*> argumenty;
-    for (const std::string& slowo : slowa) {
-        argumenty.push_back(slowo.c_str());
-    }
-    return uruchom(argumenty);
+    return uruchom(argumentyProgramu(argc, argv));
 }

@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // MinGW's printf is GNU's, not Microsoft's, which lacks %zu.
 #ifdef __MINGW_PRINTF_FORMAT
@@ -27,11 +27,11 @@
 // type (/? for --help, the manual's name, the display language).
 extern const bool naWindows;
 
-// The arguments that follow the program's name, as main() has them: on
-// Windows from the command line in UTF-16, as wmain() would have them,
-// where main()'s ANSI code page would change the characters it cannot
-// hold into others.
-std::vector<std::string> argumentyProgramu(int argc, char** argv);
+// The arguments that follow the program's name, as main() has them, for
+// the whole run: on Windows in UTF-8 from the command line in UTF-16, as
+// wmain() would have them, where main()'s ANSI code page would change the
+// characters it cannot hold into others.
+std::span<const char* const> argumentyProgramu(int argc, char** argv);
 
 // Puts standard input (0) or output (1) in byte mode, where Windows would
 // translate line ends and take a 0x1A for the end of the input. Standard

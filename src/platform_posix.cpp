@@ -13,9 +13,9 @@
 
 const bool naWindows = false;
 
-std::vector<std::string> argumentyProgramu(int argc, char** argv)
+std::span<const char* const> argumentyProgramu(int argc, char** argv)
 {
-    return {argv + (argc > 0), argv + argc};
+    return {argv + (argc > 0), argc > 0 ? static_cast<std::size_t>(argc) - 1 : 0};
 }
 
 void jakoBajty(int)

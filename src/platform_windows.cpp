@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <io.h>
@@ -28,19 +30,23 @@ extern "C" int _dowildcard;
 
 } // namespace
 
-std::vector<std::string> argumentyProgramu(int, char**)
+std::span<const char* const> argumentyProgramu(int, char**)
 {
+    static std::vector<std::string> slowa;
+    static std::vector<const char*> argumenty;
     int argc = 0;
     wchar_t** argv = nullptr;
     wchar_t** env = nullptr;
     StartupInfo info{0};
-    std::vector<std::string> slowa;
     if (__wgetmainargs(&argc, &argv, &env, _dowildcard, &info) == 0) {
         for (int i = 1; i < argc; ++i) {
             slowa.push_back(doUtf8(argv[i]));
         }
     }
-    return slowa;
+    for (const std::string& slowo : slowa) {
+        argumenty.push_back(slowo.c_str());
+    }
+    return argumenty;
 }
 
 void jakoBajty(int deskryptor)
