@@ -23,6 +23,16 @@
 // A text to translate where it is used, not where it stands.
 #define N_(tekst) tekst
 
+// Whether `tlumaczenie` may stand for `oryginal` as every back-end shows
+// it: with no control character but the line feed (no byte below 0x20
+// but it, no DEL, none of U+0080 to U+009F in UTF-8), which could drive
+// the terminal (retitle it, erase the line before); on one line where the
+// original is one line, so that it adds no line that looks like another
+// message; and with a final line feed where, and only where, the original
+// has one. A paragraph may be wrapped into more lines or fewer. A
+// translation that fails this is passed over for its original.
+bool bezpieczneTlumaczenie(std::string_view oryginal, std::string_view tlumaczenie);
+
 // The system's reason for the error `kod`, in the same language, and in
 // glibc's words in every build.
 std::string powod(int kod);

@@ -8,7 +8,6 @@
 #include "translation.h"
 #include "translation_gettext.h"
 
-#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -136,7 +135,7 @@ void przygotujJezyk()
 // The translation when it may stand for the original, else the original.
 const char* sprawdzone(const char* oryginal, const char* tlumaczenie)
 {
-    const bool zgodne = zgodneDyrektywy(oryginal, tlumaczenie) && zgodneZnakiSterujace(oryginal, tlumaczenie);
+    const bool zgodne = zgodneDyrektywy(oryginal, tlumaczenie) && bezpieczneTlumaczenie(oryginal, tlumaczenie);
     return tlumaczenie == oryginal || zgodne ? tlumaczenie : oryginal;
 }
 
@@ -146,18 +145,6 @@ bool zgodneDyrektywy(const char* oryginal, const char* tlumaczenie)
 {
     const auto doTlumaczenia = dyrektywy(tlumaczenie);
     return doTlumaczenia && doTlumaczenia == dyrektywy(oryginal);
-}
-
-bool zgodneZnakiSterujace(std::string_view oryginal, std::string_view tlumaczenie)
-{
-    for (std::size_t k = 0; k < tlumaczenie.size(); ++k) {
-        const auto bajt = static_cast<unsigned char>(tlumaczenie[k]);
-        const auto nastepny = static_cast<unsigned char>(k + 1 < tlumaczenie.size() ? tlumaczenie[k + 1] : 0);
-        if ((bajt < 0x20 && bajt != '\n') || bajt == 0x7F || (bajt == 0xC2 && nastepny >= 0x80 && nastepny <= 0x9F)) {
-            return false;
-        }
-    }
-    return std::count(oryginal.begin(), oryginal.end(), '\n') == std::count(tlumaczenie.begin(), tlumaczenie.end(), '\n');
 }
 
 const char* przetlumacz(const char* tekst)

@@ -11,11 +11,3 @@
 // reads is input like any other: one that fails this could crash the
 // program or show its memory, and its English original is used instead.
 bool zgodneDyrektywy(const char* oryginal, const char* tlumaczenie);
-
-// Whether `tlumaczenie` holds as many line feeds as `oryginal` and no
-// other control character: no byte below 0x20 but the line feed, no DEL,
-// and none of U+0080 to U+009F in UTF-8. A translation that fails this
-// could add a line that looks like another message, or drive the
-// terminal (retitle it, erase the line before), and its English original
-// is used instead.
-bool zgodneZnakiSterujace(std::string_view oryginal, std::string_view tlumaczenie);

@@ -17,6 +17,22 @@ void przygotujZnaki()
     (void)gotowe;
 }
 
+bool bezpieczneTlumaczenie(std::string_view oryginal, std::string_view tlumaczenie)
+{
+    for (std::size_t k = 0; k < tlumaczenie.size(); ++k) {
+        const auto bajt = static_cast<unsigned char>(tlumaczenie[k]);
+        const auto nastepny = static_cast<unsigned char>(k + 1 < tlumaczenie.size() ? tlumaczenie[k + 1] : 0);
+        if ((bajt < 0x20 && bajt != '\n') || bajt == 0x7F || (bajt == 0xC2 && nastepny >= 0x80 && nastepny <= 0x9F)) {
+            return false;
+        }
+    }
+    // the lines before the last line feed, if any
+    const auto wiersze = [](std::string_view tekst) { return tekst.substr(0, tekst.size() - tekst.ends_with('\n')); };
+    const bool jedenWiersz = wiersze(oryginal).find('\n') == std::string_view::npos;
+    return oryginal.ends_with('\n') == tlumaczenie.ends_with('\n') &&
+           (!jedenWiersz || wiersze(tlumaczenie).find('\n') == std::string_view::npos);
+}
+
 std::string bezpiecznaListaJezykow(std::string_view lista)
 {
     std::string wynik;

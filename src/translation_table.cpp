@@ -38,21 +38,23 @@ const Katalog* katalog()
     return wybrany;
 }
 
+// The translation when there is one that may stand for the original, else
+// the original.
+const char* sprawdzone(const char* oryginal, const char* tlumaczenie)
+{
+    return tlumaczenie != nullptr && bezpieczneTlumaczenie(oryginal, tlumaczenie) ? tlumaczenie : oryginal;
+}
+
 } // namespace
 
 const char* przetlumacz(const char* tekst)
 {
-    const char* const tlumaczenie = katalog() != nullptr ? przetlumaczone(*katalog(), tekst) : nullptr;
-    return tlumaczenie != nullptr ? tlumaczenie : tekst;
+    return sprawdzone(tekst, katalog() != nullptr ? przetlumaczone(*katalog(), tekst) : nullptr);
 }
 
 const char* przetlumacz(const char* jeden, const char* wiele, std::size_t n)
 {
-    const char* const tlumaczenie = katalog() != nullptr ? przetlumaczone(*katalog(), jeden, n) : nullptr;
-    if (tlumaczenie != nullptr) {
-        return tlumaczenie;
-    }
-    return n == 1 ? jeden : wiele;
+    return sprawdzone(n == 1 ? jeden : wiele, katalog() != nullptr ? przetlumaczone(*katalog(), jeden, n) : nullptr);
 }
 
 std::string powod(int kod)

@@ -561,7 +561,9 @@ case_hostile_catalogue() {
         printf '0' > stdin
         expect 1 "" $'wesole: standard input:1: "0" is out of range 1 to 2147483647\n' file -
         rm stdin
-        expect 0 "$(cat help.txt)"$'\n' "" file --help
+        # a paragraph of the help may be wrapped into more lines, so a line
+        # feed is refused only where it would add a line to a message
+        [ "$prefix" = 'a\n' ] || expect 0 "$(cat help.txt)"$'\n' "" file --help
     done
     # Nor does LANGUAGE lead gettext out of the catalogues' folder, to one
     # that anyone may have made: a name with a "/" or a leading "." is no

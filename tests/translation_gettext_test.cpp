@@ -1,5 +1,5 @@
 // The gettext back-end: a translation is used only when its directives are
-// the original's, and its control characters too.
+// the original's.
 #include "translation_gettext.h"
 
 #include <gtest/gtest.h>
@@ -43,36 +43,6 @@ TEST(ZgodneDyrektywy, TakesOnlyTheOriginalsDirectives)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(zgodneDyrektywy(c.oryginal, c.tlumaczenie), c.zgodne) << c.oryginal << " -> " << c.tlumaczenie;
-    }
-}
-
-// A translation may not add a line or drive the terminal.
-TEST(ZgodneZnakiSterujace, TakesOnlyTheOriginalsLineFeeds)
-{
-    struct Case {
-        const char* oryginal;
-        const char* tlumaczenie;
-        bool zgodne;
-    };
-    const Case cases[] = {
-        {"extra operand '%s'", "nadmiarowy argument „%s”", true},
-        {"Usage: wesole\n", "Składnia: wesole\n", true},
-        {"a\nb\n", "c\nd\n", true},
-        // a line more or less
-        {"extra operand '%s'", "extra operand '%s'\nwesole: all is well", false},
-        {"a\nb\n", "a b\n", false},
-        // controls that drive a terminal, a C1 control in UTF-8, DEL
-        {"extra operand '%s'", "\033]0;owned\007extra operand '%s'", false},
-        {"extra operand '%s'", "\033[1A\033[2Kextra operand '%s'", false},
-        {"extra operand '%s'", "extra operand '%s'\r", false},
-        {"extra operand '%s'", "\xc2\x9b" "2Jextra operand '%s'", false},
-        {"extra operand '%s'", "extra\x7f operand '%s'", false},
-        {"extra operand '%s'", "extra\toperand '%s'", false},
-        // what only looks like one
-        {"extra operand '%s'", "ext\xc2\xa0ra \xc5\x82 '%s'", true},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(zgodneZnakiSterujace(c.oryginal, c.tlumaczenie), c.zgodne) << c.oryginal << " -> " << c.tlumaczenie;
     }
 }
 

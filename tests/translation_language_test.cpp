@@ -52,4 +52,41 @@ TEST(JezykiKomunikatow, ReadsTheEnvironmentAsGettextDoes)
     }
 }
 
+// A translation may not add a line or drive the terminal, but may wrap
+// a paragraph as its language needs.
+TEST(BezpieczneTlumaczenie, TakesNoControlsAndNoNewLines)
+{
+    struct Case {
+        const char* oryginal;
+        const char* tlumaczenie;
+        bool bezpieczne;
+    };
+    const Case cases[] = {
+        {"extra operand '%s'", "nadmiarowy argument „%s”", true},
+        {"Usage: wesole\n", "Składnia: wesole\n", true},
+        {"a\nb\n", "c\nd\n", true},
+        // a paragraph wrapped into more lines or fewer
+        {"a\nb\nc\n", "d\ne\nf\ng\n", true},
+        {"a\nb\n", "a b\n", true},
+        // a line added to a one-line text, or a final line feed other
+        {"extra operand '%s'", "extra operand '%s'\nwesole: all is well", false},
+        {"Usage: wesole\n", "Składnia:\nwesole\n", false},
+        {"Usage: wesole\n", "Składnia: wesole", false},
+        {"extra operand '%s'", "nadmiarowy argument „%s”\n", false},
+        {"a\nb\n", "a\nb", false},
+        // controls that drive a terminal, a C1 control in UTF-8, DEL
+        {"extra operand '%s'", "\033]0;owned\007extra operand '%s'", false},
+        {"extra operand '%s'", "\033[1A\033[2Kextra operand '%s'", false},
+        {"extra operand '%s'", "extra operand '%s'\r", false},
+        {"extra operand '%s'", "\xc2\x9b" "2Jextra operand '%s'", false},
+        {"extra operand '%s'", "extra\x7f operand '%s'", false},
+        {"extra operand '%s'", "extra\toperand '%s'", false},
+        // what only looks like one
+        {"extra operand '%s'", "ext\xc2\xa0ra \xc5\x82 '%s'", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(bezpieczneTlumaczenie(c.oryginal, c.tlumaczenie), c.bezpieczne) << c.oryginal << " -> " << c.tlumaczenie;
+    }
+}
+
 } // namespace
