@@ -92,6 +92,16 @@ bool znakiUtf8();
 // Windows console takes every text.
 bool tekstyUtf8();
 
+// How the environment's locale (LC_NUMERIC) groups the digits of a
+// number for a person to read: the separator, and the sizes of the groups
+// from the right, the last of them repeated ("\3" for thousands); none
+// where it groups none. The program's own locale stays as it is.
+struct Grupowanie {
+    std::string separator;
+    std::string grupy;
+};
+Grupowanie grupowanieLiczb();
+
 // The user's display language, as a catalogue's is named ("pl_PL"); none
 // but on Windows.
 std::string jezykSystemu();

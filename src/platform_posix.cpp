@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
+#include <locale.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,6 +98,17 @@ bool znakiUtf8()
 bool tekstyUtf8()
 {
     return std::setlocale(LC_MESSAGES, "") != nullptr && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+}
+
+Grupowanie grupowanieLiczb()
+{
+    const locale_t lokalizacja = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+    if (lokalizacja == static_cast<locale_t>(0)) {
+        return {};
+    }
+    Grupowanie grupowanie{nl_langinfo_l(THOUSEP, lokalizacja), nl_langinfo_l(GROUPING, lokalizacja)};
+    freelocale(lokalizacja);
+    return grupowanie;
 }
 
 std::string jezykSystemu()

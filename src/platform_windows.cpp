@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,29 @@ bool znakiUtf8()
 bool tekstyUtf8()
 {
     return true;
+}
+
+Grupowanie grupowanieLiczb()
+{
+    // The user's format, as "," and "3;0" (3, repeated), in UTF-16.
+    wchar_t separator[8] = {};
+    wchar_t grupy[16] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_STHOUSAND, separator, 8) == 0 ||
+        GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SGROUPING, grupy, 16) == 0) {
+        return {};
+    }
+    Grupowanie grupowanie{doUtf8(separator), {}};
+    for (const wchar_t* z = grupy; *z != 0; ++z) {
+        if (*z >= L'1' && *z <= L'9') {
+            grupowanie.grupy += static_cast<char>(*z - L'0');
+        }
+    }
+    // Windows repeats the last group only where ";0" ends the list; C's
+    // CHAR_MAX says that no group follows.
+    if (!std::wstring_view(grupy).ends_with(L";0")) {
+        grupowanie.grupy += static_cast<char>(CHAR_MAX);
+    }
+    return grupowanie;
 }
 
 std::string jezykSystemu()

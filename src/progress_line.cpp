@@ -3,13 +3,53 @@
 
 #include "messages.h"
 #include "standard_streams.h"
+#include "translation.h"
 
-#include <string>
+#include <climits>
+#include <vector>
+
+std::string pogrupowana(std::uint64_t liczba, const Grupowanie& grupowanie)
+{
+    const std::string cyfry = std::to_string(liczba);
+    if (grupowanie.separator.empty() || !bezpieczneTlumaczenie(",", grupowanie.separator)) {
+        return cyfry;
+    }
+    std::vector<std::string_view> grupy; // from the right
+    std::size_t zostalo = cyfry.size();
+    for (std::size_t k = 0; k < grupowanie.grupy.size();) {
+        const auto ile = static_cast<unsigned char>(grupowanie.grupy[k]);
+        if (ile == 0 || ile >= CHAR_MAX || ile >= zostalo) {
+            break;
+        }
+        zostalo -= ile;
+        grupy.push_back(std::string_view(cyfry).substr(zostalo, ile));
+        if (k + 1 < grupowanie.grupy.size()) {
+            ++k; // and the last size stays for the groups after it
+        }
+    }
+    std::string wynik = cyfry.substr(0, zostalo);
+    for (auto grupa = grupy.rbegin(); grupa != grupy.rend(); ++grupa) {
+        wynik.append(grupowanie.separator).append(*grupa);
+    }
+    return wynik;
+}
+
+std::string czasPozostaly(unsigned long long sekundy)
+{
+    if (sekundy < 3600) {
+        /* TRANSLATORS: the time left, in minutes and seconds: "about %s
+           left" of the progress line holds it. */
+        return sformatuj(_("%llu:%02llu"), sekundy / 60, sekundy % 60);
+    }
+    /* TRANSLATORS: the time left, in hours, minutes and seconds. */
+    return sformatuj(_("%llu:%02llu:%02llu"), sekundy / 3600, sekundy / 60 % 60, sekundy % 60);
+}
 
 Postep::Postep(bool czyWidoczny, const Wejscie& wejscie) : widoczny(czyWidoczny)
 {
     if (widoczny) {
         rozmiar = wejscie.rozmiar();
+        grupowanie = grupowanieLiczb();
         poczatek = Zegar::now();
         nastepny = poczatek + std::chrono::seconds(1);
     }
@@ -30,18 +70,22 @@ void Postep::pokaz(std::uint64_t liczby, std::uint64_t bajty)
         return;
     }
     nastepny = teraz + std::chrono::milliseconds(250);
-    const auto ile = static_cast<unsigned long long>(liczby);
+    const std::string ile = pogrupowana(liczby, grupowanie);
     std::string linia;
     if (rozmiar && *rozmiar > 0 && bajty > 0 && bajty <= *rozmiar) {
         const double przeczytane = static_cast<double>(bajty) / static_cast<double>(*rozmiar);
         const double sekundy = std::chrono::duration<double>(teraz - poczatek).count();
         const auto zostalo = static_cast<unsigned long long>(sekundy * (1 - przeczytane) / przeczytane + 0.5);
-        const std::string czas = sformatuj("%llu:%02llu", zostalo / 60, zostalo % 60);
-        linia = sformatuj(przetlumacz("%llu integer read, %u%% of the input, %s left",
-                                      "%llu integers read, %u%% of the input, %s left", liczby),
-                          ile, static_cast<unsigned>(przeczytane * 100), czas.c_str());
+        /* TRANSLATORS: the progress line of a file: the integers read so
+           far, their thousands grouped as the locale groups them; how much
+           of the file that is; and the time left. A form that reads the
+           same for every count suits a line that changes as it counts. */
+        linia = sformatuj(przetlumacz("%s integer read, %u%% of the file, about %s left",
+                                      "%s integers read, %u%% of the file, about %s left", liczby),
+                          ile.c_str(), static_cast<unsigned>(przeczytane * 100), czasPozostaly(zostalo).c_str());
     } else {
-        linia = sformatuj(przetlumacz("%llu integer read", "%llu integers read", liczby), ile);
+        /* TRANSLATORS: the progress line of a pipe or a terminal. */
+        linia = sformatuj(przetlumacz("%s integer read", "%s integers read", liczby), ile.c_str());
     }
     // Over the line before it, blanks where that was longer.
     std::string tekst(1, '\r');

@@ -4,11 +4,21 @@
 #pragma once
 
 #include "input_source.h"
+#include "platform.h"
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
+
+// `liczba` in decimal, its digits grouped by `grupowanie`, where its
+// separator is one that a message may show (see bezpieczneTlumaczenie).
+std::string pogrupowana(std::uint64_t liczba, const Grupowanie& grupowanie);
+
+// `sekundy` as a person reads a time left, in the user's language:
+// minutes and seconds, and hours before them past 59 minutes.
+std::string czasPozostaly(unsigned long long sekundy);
 
 class Postep {
 public:
@@ -33,6 +43,7 @@ private:
     using Zegar = std::chrono::steady_clock;
     bool widoczny;
     std::optional<std::uint64_t> rozmiar;
+    Grupowanie grupowanie;
     Zegar::time_point poczatek;
     Zegar::time_point nastepny;
     std::size_t szerokosc = 0; // of the line on the terminal now, 0 for none

@@ -315,8 +315,19 @@ case_progress_line() {
     python3 "$source_dir/tests/progress.py" 'integers read' "${run[@]}" || status=$?
     [ "$status" != 77 ] || skip "this system gives no pseudo-terminal (is /dev/pts mounted?)"
     [ "$status" = 0 ] || fail "progress line in English"
-    python3 "$source_dir/tests/progress.py" "$(say 'przeczytano' 'integers read')" \
+    python3 "$source_dir/tests/progress.py" "$(say 'przeczytane liczby: [0-9]+\r' 'integers read')" \
         env LANGUAGE=pl LC_ALL=C.UTF-8 "${run[@]}" || fail "progress line in Polish"
+    # the count's thousands grouped as the locale groups them, where the
+    # locale is installed: 2,000 in English, 2 000 (a narrow no-break
+    # space) in Polish
+    if locale -a 2> /dev/null | grep -qix en_us.utf8; then
+        python3 "$source_dir/tests/progress.py" '[0-9],[0-9]{3} integers read' \
+            env LANGUAGE= LC_ALL=en_US.UTF-8 "${run[@]}" || fail "progress line grouped in English"
+    fi
+    if locale -a 2> /dev/null | grep -qix pl_pl.utf8; then
+        python3 "$source_dir/tests/progress.py" "$(say 'przeczytane liczby: [0-9]\u202f[0-9]{3}' '[0-9]\u202f[0-9]{3} integers read')" \
+            env LANGUAGE= LC_ALL=pl_PL.UTF-8 "${run[@]}" || fail "progress line grouped in Polish"
+    fi
     python3 "$source_dir/tests/progress.py" --no-terminal 'integers read' "${run[@]}" || fail "progress line in a file"
     # Its words take the form that the count asks for, which a catalogue
     # whose forms differ shows: the Polish rule's third for 200, 400, ...

@@ -7,12 +7,14 @@ error, then a file, shows nothing at all.
 
     progress.py [--no-terminal] WORDS COMMAND...
 
-WORDS is a text the progress line must hold ("integers read"). Exit status
+WORDS is a pattern (Python's re) that the progress line must hold
+("integers read", or r"[0-9],[0-9]{3} integers read"). Exit status
 0: as it should be; 1: not, with the reason on standard error; 77: this
 system gives no pseudo-terminal.
 """
 import os
 import pty
+import re
 import subprocess
 import sys
 import tempfile
@@ -102,7 +104,7 @@ def main():
             fail(f"standard error, a file, got {text!r}")
         print("PASS: no progress line in a file")
         return
-    if words not in text:
+    if not re.search(words, text):
         fail(f"the terminal never showed '{words}': {text!r}")
     if screen(text).strip():
         fail(f"the progress line stayed: {screen(text)!r}")
