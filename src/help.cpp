@@ -86,7 +86,8 @@ std::string pomoc(std::uint64_t ileLiczb)
            _("The trace (a dot for each digit-square step, the 1 or 4 the walk ended at\n"
              "and a tab, for each integer, then the count of happy integers, a tab and\n"
              "the count of happy primes) or the table goes to standard output, and\n"
-             "messages go to standard error.\n") +
+             "messages go to standard error. The table's words are English in every\n"
+             "language.\n") +
            "\n" +
            /* TRANSLATORS: when the output is written. */
            _("Without --integers, all the input is read and checked before anything is\n"
@@ -103,10 +104,14 @@ std::string pomoc(std::uint64_t ileLiczb)
 std::string wersja()
 {
     return "wesole " WESOLE_VERSION "\n" +
-           sformatuj("Copyright %s 2026 The wesole authors.\n",
-                     /* TRANSLATORS: the copyright sign, as coreutils'
-                        catalogue of your language has it: "©". */
-                     _("(C)")) +
+           sformatuj(
+               /* TRANSLATORS: the copyright line: %s is the sign, as the
+                  next text gives it, and "The wesole authors" who hold
+                  it, in your language's words. */
+               _("Copyright %s 2026 The wesole authors.\n"),
+               /* TRANSLATORS: the copyright sign, as coreutils' catalogue
+                  of your language has it: "©". */
+               _("(C)")) +
            sformatuj(
                /* TRANSLATORS: the licence and the warranty, as coreutils'
                   --version words them; %s is the licence's address. */

@@ -466,6 +466,9 @@ polish_locale() {
     export LOCPATH=$work/locales
 }
 
+# paragraphs: standard input's paragraphs, each on one line.
+paragraphs() { awk 'BEGIN { RS = "" } { gsub(/\r?\n/, " "); print }'; }
+
 # say POLISH ENGLISH: the text this build should write, in Polish where it
 # has catalogues.
 say() { if [ "${WESOLE_MESSAGES:-english}" != english ]; then printf '%s' "$1"; else printf '%s' "$2"; fi; }
@@ -510,8 +513,16 @@ every_message() {
             fail "--help begins: $(head -n 1 help.txt)"
         local documentation=('Pełna dokumentacja: man wesole' 'Full documentation: man wesole')
         [ "$windows" = no ] ||
-            documentation=('Pełna dokumentacja: PODRECZNIK.txt, obok wesole.exe' 'Full documentation: MANUAL.txt, beside wesole.exe')
+            documentation=('Pełna dokumentacja: plik PODRECZNIK.txt w folderze programu wesole.exe' 'Full documentation: MANUAL.txt, beside wesole.exe')
         [ "$(tail -n 1 help.txt)" = "$(say "${documentation[@]}")" ] || fail "--help ends: $(tail -n 1 help.txt)"
+        # the whole help in the language asked for: no paragraph of it the
+        # English one's, and on Unix the same bytes from every back-end
+        if [ "$(say pl en)" = pl ]; then
+            "${english[@]}" --help | paragraphs > english.txt
+            paragraphs < help.txt | grep -Fxf english.txt > same.txt && fail "--help has English paragraphs: $(cat same.txt)"
+            [ "$windows" = yes ] || cmp -s help.txt "$source_dir/tests/golden/help.pl" ||
+                fail "the Polish --help differs from tests/golden/help.pl: $(diff "$source_dir/tests/golden/help.pl" help.txt)"
+        fi
         # no line of the help wider than 79 columns, in either language
         for help in "$("${english[@]}" --help)" "$(cat help.txt)"; do
             [ "$(LC_ALL=C.UTF-8 wc -L <<< "$help")" -le 79 ] || fail "--help has a line wider than 79 columns"
@@ -745,7 +756,7 @@ case_console() {
     printf '7 żółw' > liczby.txt
     [ "$(on_console)" = 'wesole: liczby.txt:1: „żółw” nie jest liczbą całkowitą' ] ||
         fail "the console shows: $(on_console | od -c | head -n 5)"
-    [ "$(on_console --help | tail -n 1)" = 'Pełna dokumentacja: PODRECZNIK.txt, obok wesole.exe' ] ||
+    [ "$(on_console --help | tail -n 1)" = 'Pełna dokumentacja: plik PODRECZNIK.txt w folderze programu wesole.exe' ] ||
         fail "the console shows: $(on_console --help | tail -n 1 | od -c | head -n 5)"
 }
 

@@ -77,7 +77,7 @@ case $language in
             -e 's/^(wesole: nierozpoznana opcja ).*/\1„OPCJA”/'
             -e 's/^(wesole: błędna opcja -- ).*/\1„ZNAK”/'
             -e 's/^(wesole: nadmiarowy argument ).*/\1„ARGUMENT”/'
-            -e 's/^(wesole: błędna liczba liczb całkowitych: ).*/\1„N”/')
+            -e 's/^(wesole: błędna liczba liczb do sprawdzenia: ).*/\1„N”/')
         ;;
     *) fail "no placeholders for the language $language" ;;
 esac

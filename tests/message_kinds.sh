@@ -84,7 +84,7 @@ make_message() {
         bad_count)
             message_args=(-n 1e3) message_status=2
             message_en="invalid number of integers: '1e3'$try"
-            message_pl="błędna liczba liczb całkowitych: „1e3”$napisz"
+            message_pl="błędna liczba liczb do sprawdzenia: „1e3”$napisz"
             ;;
         counts_and_list)
             message_args=(-c -l) message_status=2
