@@ -37,12 +37,22 @@ void Wejscie::otworz(const std::string& sciezka)
         throw Blad(RodzajBledu::wejscie, kod);
     }
     wlasny = true;
+    odrzucKatalog();
 }
 
 void Wejscie::otworzStandardowe()
 {
     deskryptor = 0;
     jakoBajty(deskryptor);
+    odrzucKatalog();
+}
+
+void Wejscie::odrzucKatalog() const
+{
+    // Unix opens a directory, and only its first read fails.
+    if (katalog(deskryptor)) {
+        throw Blad(RodzajBledu::wejscie, EISDIR);
+    }
 }
 
 std::size_t Wejscie::czytaj(std::span<char> dokad)

@@ -19,10 +19,10 @@ public:
     ~Wejscie();
 
     // Opens the file `sciezka` for reading. Throws a Blad of kind wejscie
-    // with the system's reason when it cannot.
+    // with the system's reason when it cannot, as for a directory.
     void otworz(const std::string& sciezka);
 
-    // Reads standard input.
+    // Reads standard input; throws as otworz does where it is a directory.
     void otworzStandardowe();
 
     // Reads into `dokad` what the input has at hand, at least one byte
@@ -36,6 +36,9 @@ public:
     std::optional<std::uint64_t> rozmiar() const;
 
 private:
+    // Throws EISDIR, as a read would, where the input is a directory.
+    void odrzucKatalog() const;
+
     int deskryptor = -1;
     bool wlasny = false; // whether this object opened it, and so closes it
 };

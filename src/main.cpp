@@ -59,6 +59,13 @@ void klasyfikuj(const Polecenie& polecenie)
     const std::string& plik = polecenie.plik;
     const bool naBiezaco = polecenie.ile.has_value();
     const std::uint64_t chciane = polecenie.ile.value_or(iteracje);
+    // An input that cannot be opened leaves nothing written, not even the
+    // table's header.
+    if (plik == "-") {
+        kilof.otworzStandardowe();
+    } else {
+        kilof.otworz(plik);
+    }
     Wyniki wyniki(polecenie.liczniki ? Forma::liczniki : polecenie.lista ? Forma::tabela : Forma::slad);
     const auto wyslijGotowe = [&wyniki] {
         wypisz(wyniki.gotowe());
@@ -66,11 +73,6 @@ void klasyfikuj(const Polecenie& polecenie)
     };
     std::uint64_t ile = 0;
     try {
-        if (plik == "-") {
-            kilof.otworzStandardowe();
-        } else {
-            kilof.otworz(plik);
-        }
         Postep postep(naBiezaco && terminal(2) && !terminal(1) && !kilof.terminal(), kilof);
         std::uint64_t bajty = 0;
         const Zrodlo zrodlo = [&bajty](std::span<char> dokad) {

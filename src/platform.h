@@ -47,7 +47,9 @@ bool terminal(int deskryptor);
 int otworzDoCzytania(const std::string& sciezka);
 void zamknij(int deskryptor);
 
-// The size in bytes of what `deskryptor` reads, when it is a regular file.
+// Whether `deskryptor` is a directory, and the size in bytes of what it
+// reads, when it is a regular file.
+bool katalog(int deskryptor);
 std::optional<std::uint64_t> rozmiarPliku(int deskryptor);
 
 // The system's read() and write() of at most `ile` bytes: what they moved,
@@ -101,6 +103,9 @@ struct Grupowanie {
     std::string grupy;
 };
 Grupowanie grupowanieLiczb();
+
+// The system's English words for the error `kod`, whatever the locale.
+std::string powodPoAngielsku(int kod);
 
 // The user's display language, as a catalogue's is named ("pl_PL"); none
 // but on Windows.

@@ -5,6 +5,8 @@
 #include <clocale>
 #include <cwctype>
 
+#include <string.h>
+
 #include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
@@ -36,6 +38,12 @@ int otworzDoCzytania(const std::string& sciezka)
 void zamknij(int deskryptor)
 {
     close(deskryptor);
+}
+
+bool katalog(int deskryptor)
+{
+    struct stat o;
+    return fstat(deskryptor, &o) == 0 && S_ISDIR(o.st_mode);
 }
 
 std::optional<std::uint64_t> rozmiarPliku(int deskryptor)
@@ -109,6 +117,17 @@ Grupowanie grupowanieLiczb()
     Grupowanie grupowanie{nl_langinfo_l(THOUSEP, lokalizacja), nl_langinfo_l(GROUPING, lokalizacja)};
     freelocale(lokalizacja);
     return grupowanie;
+}
+
+std::string powodPoAngielsku(int kod)
+{
+    const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    if (c == static_cast<locale_t>(0)) {
+        return "Unknown error " + std::to_string(kod);
+    }
+    std::string slowa = strerror_l(kod, c);
+    freelocale(c);
+    return slowa;
 }
 
 std::string jezykSystemu()

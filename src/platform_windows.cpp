@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,12 @@ int otworzDoCzytania(const std::string& sciezka)
 void zamknij(int deskryptor)
 {
     _close(deskryptor);
+}
+
+bool katalog(int deskryptor)
+{
+    struct _stat64 o;
+    return _fstat64(deskryptor, &o) == 0 && (o.st_mode & _S_IFMT) == _S_IFDIR;
 }
 
 std::optional<std::uint64_t> rozmiarPliku(int deskryptor)
@@ -182,6 +189,11 @@ Grupowanie grupowanieLiczb()
         grupowanie.grupy += static_cast<char>(CHAR_MAX);
     }
     return grupowanie;
+}
+
+std::string powodPoAngielsku(int kod)
+{
+    return std::strerror(kod); // the C runtime's, which are English alone
 }
 
 std::string jezykSystemu()

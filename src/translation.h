@@ -6,6 +6,7 @@
 // for both (translation_language.cpp).
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -33,9 +34,39 @@
 // translation that fails this is passed over for its original.
 bool bezpieczneTlumaczenie(std::string_view oryginal, std::string_view tlumaczenie);
 
-// The system's reason for the error `kod`, in the same language, and in
-// glibc's words in every build.
+// The system's reason for the error `kod`, in glibc's words in every
+// build, in the language that this program's own texts are found in, so
+// that a message never mixes two: the English words of powodyBledow, as
+// each catalogue translates them, or the system's English words for an
+// error of no row there.
 std::string powod(int kod);
+
+// An error the program reports, with glibc's English words for it, which
+// each po/LANGUAGE.po translates as glibc's catalogue of that language
+// does, so that a build without gettext words a reason as glibc would.
+struct PowodBledu {
+    int kod;
+    const char* tekst;
+};
+
+inline constexpr PowodBledu powodyBledow[] = {
+    /* TRANSLATORS: the reasons for errors, each as glibc's catalogue of
+       your language words it (msgunfmt /usr/share/locale/LANGUAGE/LC_MESSAGES/libc.mo),
+       so that every build of the program gives the same reason. */
+    {ENOENT, N_("No such file or directory")},
+    {EACCES, N_("Permission denied")},
+    {EISDIR, N_("Is a directory")},
+    {EIO, N_("Input/output error")},
+    {ENOSPC, N_("No space left on device")},
+    {EINVAL, N_("Invalid argument")},
+    {EBADF, N_("Bad file descriptor")},
+    {EPIPE, N_("Broken pipe")},
+    {EILSEQ, N_("Invalid or incomplete multibyte or wide character")},
+    {ENAMETOOLONG, N_("File name too long")},
+    {EMFILE, N_("Too many open files")},
+    {ENOMEM, N_("Cannot allocate memory")},
+    {EFBIG, N_("File too large")},
+};
 
 // How this build chooses the language of its messages, as --help says it.
 enum class WyborJezyka {

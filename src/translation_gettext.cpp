@@ -10,7 +10,6 @@
 
 #include <clocale>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -157,12 +156,6 @@ const char* przetlumacz(const char* jeden, const char* wiele, std::size_t n)
 {
     przygotujJezyk();
     return sprawdzone(n == 1 ? jeden : wiele, ngettext(jeden, wiele, static_cast<unsigned long>(n)));
-}
-
-std::string powod(int kod)
-{
-    przygotujJezyk();
-    return std::strerror(kod);
 }
 
 WyborJezyka wyborJezyka()

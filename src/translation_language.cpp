@@ -2,6 +2,8 @@
 // character set they are shown in.
 #include "translation.h"
 
+#include "platform.h"
+
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
@@ -31,6 +33,16 @@ bool bezpieczneTlumaczenie(std::string_view oryginal, std::string_view tlumaczen
     const bool jedenWiersz = wiersze(oryginal).find('\n') == std::string_view::npos;
     return oryginal.ends_with('\n') == tlumaczenie.ends_with('\n') &&
            (!jedenWiersz || wiersze(tlumaczenie).find('\n') == std::string_view::npos);
+}
+
+std::string powod(int kod)
+{
+    for (const PowodBledu& p : powodyBledow) {
+        if (p.kod == kod) {
+            return przetlumacz(p.tekst);
+        }
+    }
+    return powodPoAngielsku(kod);
 }
 
 std::string bezpiecznaListaJezykow(std::string_view lista)

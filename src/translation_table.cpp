@@ -6,7 +6,6 @@
 #include "platform.h"
 #include "translation.h"
 
-#include <cstring>
 #include <string_view>
 
 namespace {
@@ -55,16 +54,6 @@ const char* przetlumacz(const char* tekst)
 const char* przetlumacz(const char* jeden, const char* wiele, std::size_t n)
 {
     return sprawdzone(n == 1 ? jeden : wiele, katalog() != nullptr ? przetlumaczone(*katalog(), jeden, n) : nullptr);
-}
-
-std::string powod(int kod)
-{
-    for (const PowodBledu& p : powodyBledow) {
-        if (p.kod == kod) {
-            return przetlumacz(p.tekst);
-        }
-    }
-    return std::strerror(kod);
 }
 
 WyborJezyka wyborJezyka()

@@ -7,7 +7,6 @@
 
 #include "translation.h"
 
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -61,30 +60,3 @@ inline const char* przetlumaczone(const Katalog& katalog, const char* jeden, std
     const std::size_t forma = katalog.forma(n);
     return w != nullptr && forma < katalog.ileForm ? w->formy[forma] : nullptr;
 }
-
-// An error the program reports, with glibc's English words for it, which
-// each po/LANGUAGE.po translates as glibc's catalogue of that language
-// does, so that a build without gettext words a reason as glibc would.
-struct PowodBledu {
-    int kod;
-    const char* tekst;
-};
-
-inline constexpr PowodBledu powodyBledow[] = {
-    /* TRANSLATORS: the reasons for errors, each as glibc's catalogue of
-       your language words it (msgunfmt /usr/share/locale/LANGUAGE/LC_MESSAGES/libc.mo),
-       so that every build of the program gives the same reason. */
-    {ENOENT, N_("No such file or directory")},
-    {EACCES, N_("Permission denied")},
-    {EISDIR, N_("Is a directory")},
-    {EIO, N_("Input/output error")},
-    {ENOSPC, N_("No space left on device")},
-    {EINVAL, N_("Invalid argument")},
-    {EBADF, N_("Bad file descriptor")},
-    {EPIPE, N_("Broken pipe")},
-    {EILSEQ, N_("Invalid or incomplete multibyte or wide character")},
-    {ENAMETOOLONG, N_("File name too long")},
-    {EMFILE, N_("Too many open files")},
-    {ENOMEM, N_("Cannot allocate memory")},
-    {EFBIG, N_("File too large")},
-};

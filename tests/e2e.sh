@@ -413,6 +413,17 @@ case_languages() {
         run=(env LANGUAGE=pl LC_ALL=pl_XX.UTF-8 "${english[@]}")
         expect 2 "" "$bogus_en" file --bogus
     fi
+    # the system's reason in the language the program's own words were
+    # found in, though glibc has a catalogue for a language asked for first
+    # (de), for which the program has none; and in English where the
+    # program speaks only English
+    rm -f liczby.txt
+    touch liczby.csv
+    run=(env LANGUAGE=de:pl LC_ALL=C.UTF-8 "${english[@]}")
+    expect 1 "" "wesole: liczby.txt: $(say 'Nie ma takiego pliku ani katalogu; czy chodziło o „liczby.csv”?' \
+        "No such file or directory; did you mean 'liczby.csv'?")"$'\n' file
+    run=(env LANGUAGE=de LC_ALL=C.UTF-8 "${english[@]}")
+    expect 1 "" $'wesole: liczby.txt: No such file or directory; did you mean \'liczby.csv\'?\n' file
 }
 
 case_languages_by_locale() {
@@ -763,6 +774,25 @@ case_console() {
 case_directory() {
     mkdir liczby.txt
     expect 1 "" $'wesole: liczby.txt: Is a directory\n'
+}
+
+case_nothing_before_a_failed_open() {
+    # An input that cannot be opened, or is a directory, leaves standard
+    # output empty in every form, as written as it is read too: nothing was
+    # read, so the table's header does not come before the message.
+    mkdir folder
+    local how
+    for how in "" -c -l "-n 5" "-n 5 -l" "-n all -c"; do
+        # shellcheck disable=SC2086 # the options, split
+        expect 1 "" $'wesole: nosuch.txt: No such file or directory\n' file $how nosuch.txt
+        # shellcheck disable=SC2086
+        expect 1 "" $'wesole: folder: Is a directory\n' file $how folder
+    done
+    if [ "$windows" = no ]; then
+        mkdir stdin # the file that expect gives as standard input
+        expect 1 "" $'wesole: standard input: Is a directory\n' file -n 5 -l -
+        rmdir stdin
+    fi
 }
 
 case_input_output_error() {
