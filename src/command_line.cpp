@@ -84,7 +84,7 @@ public:
             const std::string_view argument = argumenty[nastepny++];
             if (opcjeDalej && argument == "--") {
                 opcjeDalej = false;
-            } else if (opcjeDalej && naWindows && argument == "/?") {
+            } else if (opcjeDalej && naWindows && (argument == "/?" || argument == "-?")) {
                 polecenie.co = Polecenie::Co::pomoc; // as Windows tools answer it
                 return polecenie;
             } else if (opcjeDalej && argument.starts_with("--")) {

@@ -47,7 +47,7 @@ std::span<const Opcja> opcjeProgramu();
 // options, "-" an operand, short letters together ("-l"), long options
 // whole or by a prefix that only one of them starts with; an option's
 // argument after "=" or as the next argument, and a short one's also
-// right after its letter ("-n5"); on Windows, "/?" for --help, as Windows
+// right after its letter ("-n5"); on Windows, "/?" and "-?" for --help, as Windows
 // tools take it. The first --help or --version wins over what follows it.
 // --integers takes a count from 1 to 2^63 - 1, or "all". Throws a Blad
 // of kind uzycie, whose text names the option or operand at fault.

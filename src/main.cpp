@@ -137,7 +137,9 @@ int zglosBlad(const Blad& blad, const std::string& plik)
     if (blad.rodzaj() != RodzajBledu::uzycie) {
         return 1;
     }
-    wypiszBledy(_("Try 'wesole --help' for more information.\n"));
+    // as a user of the system would type it
+    wypiszBledy(naWindows ? _("Try 'wesole.exe /?' for more information.\n")
+                          : _("Try 'wesole --help' for more information.\n"));
     return 2;
 }
 

@@ -73,6 +73,7 @@ TEST(Rozbierz, TakesWhatEachCallAsksFor)
 #ifdef _WIN32
         // "/?" asks for the help on Windows, as its tools take it
         {{"/?"}, Co::pomoc, false, "liczby.txt"},
+        {{"-?"}, Co::pomoc, false, "liczby.txt"},
         {{"-l", "/?", "a", "b"}, Co::pomoc, true, "liczby.txt"},
 #else
         {{"/?"}, Co::klasyfikuj, false, "/?"},

@@ -220,7 +220,7 @@ case_byte_order_mark() {
 case_command_line() {
     # The calls a user types: each row's standard output, standard error and
     # exit status. dane.txt and a file named -x stand beside liczby.txt.
-    local version try_help=$'Try \'wesole --help\' for more information.\n'
+    local version
     version=$(sed -n 's/^project(wesole VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
     printf '13 16' > liczby.txt
     printf '7\n' > dane.txt
@@ -267,11 +267,14 @@ There is NO WARRANTY, to the extent permitted by law.
     for option in '-l, --list' --help --version 'Exit status'; do
         grep -qF -- "$option" got.out || fail "--help does not mention $option"
     done
-    # /? is the help on Windows, as its tools take it, and a name elsewhere
+    # /? and -? are the help on Windows, as its tools take them, and
+    # elsewhere a name and an unknown option
     if [ "$windows" = yes ]; then
-        expect 0 "$(cat got.out)"$'\n' "" file /?
+        expect 0 "$(cat got.out)"$'\n' "" file '/?'
+        expect 0 "$(cat got.out)"$'\n' "" file '-?'
     else
-        expect 1 "" $'wesole: /?: No such file or directory\n' file /?
+        expect 1 "" $'wesole: /?: No such file or directory\n' file '/?'
+        expect 2 "" $'wesole: invalid option -- \'?\'\n'"$try_help" file '-?'
     fi
     # and a failed write, as for the trace
     for option in --help --version; do
@@ -404,7 +407,7 @@ case_languages() {
     expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
     # LANGUAGE counts for nothing in the C locale, nor, on Unix, in one that
     # is not installed, which is C to the C library; and in it C ends the list
-    local bogus_en="wesole: unrecognized option '--bogus'"$'\n'$'Try \'wesole --help\' for more information.\n'
+    local bogus_en="wesole: unrecognized option '--bogus'"$'\n'"$try_help"
     run=(env LANGUAGE=pl LC_ALL=C "${english[@]}")
     expect 2 "" "$bogus_en" file --bogus
     run=(env LANGUAGE=en:C:pl LC_ALL=C.UTF-8 "${english[@]}")
@@ -450,7 +453,7 @@ case_languages_by_locale() {
         if [ "${WESOLE_MESSAGES:-}" = gettext ]; then
             expect 2 "" "$(printf 'wesole: nadmiarowy argument „b”\n%s' "$try" | iconv -f UTF-8 -t ISO-8859-2//TRANSLIT)"$'\n' file a b
         else
-            expect 2 "" $'wesole: extra operand \'b\'\nTry \'wesole --help\' for more information.\n' file a b
+            expect 2 "" $'wesole: extra operand \'b\'\n'"$try_help" file a b
         fi
     fi
     if [ "$windows" = yes ]; then
@@ -459,7 +462,7 @@ case_languages_by_locale() {
         polish=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=pl_PL.UTF-8 "${wine[@]}" cmd /c "set LANG=&& $exe")
         every_message
         run=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "${wine[@]}" cmd /c "set LANG=&& $exe")
-        expect 2 "" $'wesole: extra operand \'b\'\nTry \'wesole --help\' for more information.\n' file a b
+        expect 2 "" $'wesole: extra operand \'b\'\n'"$try_help" file a b
     fi
 }
 
@@ -483,9 +486,6 @@ paragraphs() { awk 'BEGIN { RS = "" } { gsub(/\r?\n/, " "); print }'; }
 # say POLISH ENGLISH: the text this build should write, in Polish where it
 # has catalogues.
 say() { if [ "${WESOLE_MESSAGES:-english}" != english ]; then printf '%s' "$1"; else printf '%s' "$2"; fi; }
-
-# the line after a usage error, as this build writes it in Polish
-try=$(say 'Napisz „wesole --help” dla uzyskania informacji.' "Try 'wesole --help' for more information.")$'\n'
 
 # every_message: each kind of message (message_kinds.sh), with the
 # command in `polish`, in a folder of its own, and the names, --help and
@@ -577,7 +577,7 @@ case_hostile_catalogue() {
     # written exactly. A harmless one, first, shows that the catalogue is
     # read. Its language is one of no other catalogue, glibc's either, so
     # the system's reasons stay English.
-    local english=("${run[@]}") try_help=$'Try \'wesole --help\' for more information.\n'
+    local english=("${run[@]}")
     cmake --install "$(dirname "$wesole")" --prefix "$work/prefix" > /dev/null
     local installed=$work/prefix/share/locale/xx
     "${english[@]}" --help > help.txt
@@ -614,7 +614,7 @@ case_catalogue_folders() {
     # as /tmp is) or in a folder another user owns, which only root can
     # make here. There it speaks English; its language is one of no other
     # catalogue.
-    local try_help=$'Try \'wesole --help\' for more information.\n' folder
+    local folder
     mkdir -p sticky/x shared/x shared/share open/x
     chmod 1777 sticky
     chmod 777 shared
@@ -732,7 +732,7 @@ case_unicode_names() {
         printf '\xff\xfe1\x00 \x00z\x00\x7c\x01' > żółć.txt # UTF-16: "1 zż"
         expect 1 "" $'wesole: żółć.txt:1: "zż" is not an integer\n' file żółć.txt
         # an option letter of more than one byte, named whole
-        expect 2 "" $'wesole: invalid option -- \'é\'\nTry \'wesole --help\' for more information.\n' file -é
+        expect 2 "" $'wesole: invalid option -- \'é\'\n'"$try_help" file -é
         # the hint, to be typed back
         mv 日本.txt 日本.csv
         expect 1 "" $'wesole: 日本.txt: No such file or directory; did you mean \'日本.csv\'?\n' file 日本.txt
@@ -969,6 +969,12 @@ case_name=$3
 run=("${@:4}" "$wesole")
 windows=no
 if [[ $wesole == *.exe ]]; then windows=yes; fi
+# the line after a usage error, in English and as this build writes it in
+# Polish: the help as a user of the system types it
+help_command='wesole --help'
+[ "$windows" = no ] || help_command='wesole.exe /?'
+try_help="Try '$help_command' for more information."$'\n'
+try=$(say "Napisz „$help_command” dla uzyskania informacji." "${try_help%$'\n'}")$'\n'
 declare -F "case_$case_name" > /dev/null || fail "no case named $case_name"
 
 work=$(mktemp -d)

@@ -20,7 +20,10 @@ make_message() {
     rm -f liczby.txt liczby.txt.txt
     message_args=() message_how=file message_status=1 message_stdout=
     local missing='liczby.txt: No such file or directory' brak='liczby.txt: Nie ma takiego pliku ani katalogu'
-    local try=$'\nTry \'wesole --help\' for more information.' napisz=$'\nNapisz „wesole --help” dla uzyskania informacji.'
+    # the help as a usage error points to it (help_command, where the
+    # caller sets it for Windows)
+    local try=$'\n'"Try '${help_command:-wesole --help}' for more information."
+    local napisz=$'\n'"Napisz „${help_command:-wesole --help}” dla uzyskania informacji."
     case $1 in
         missing) message_en=$missing message_pl=$brak ;;
         like_name)

@@ -31,18 +31,21 @@ mkdir "$out/unpacked"
 unzip -q "$zip" -d "$out/unpacked"
 cd "$out/unpacked"
 
-# text as Notepad shows it: every line ends in CR LF, and says what the
-# source says; the manuals in their languages, with no backspace
-# overstrikes
+# text as Notepad shows it: UTF-8 with a byte-order mark, every line
+# ending in CR LF, saying what the source says; the manuals in their
+# languages, with no backspace overstrikes and no word broken at a line's
+# end, which a search would miss
 for text in README.txt LICENSE.txt NEWS.txt MANUAL.txt PODRECZNIK.txt; do
     [ -s "$text" ] || fail "$text is empty"
+    [ "$(head -c 3 "$text" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "$text has no UTF-8 byte-order mark"
     ! grep -q $'[^\r]$\|^$' "$text" || fail "$text has a line that does not end in CR LF"
 done
 for source in doc/README-windows.txt=README.txt LICENSE=LICENSE.txt NEWS=NEWS.txt; do
     text=${source#*=}
-    [ "$(tr -d '\r' < "$text")" = "$(cat "$source_dir/${source%=*}")" ] || fail "$text is not ${source%=*}"
+    [ "$(tail -c +4 "$text" | tr -d '\r')" = "$(cat "$source_dir/${source%=*}")" ] || fail "$text is not ${source%=*}"
 done
 ! grep -q $'\b' MANUAL.txt PODRECZNIK.txt || fail "a manual has backspace overstrikes"
+! grep -q $'\xe2\x80\x90\r$' MANUAL.txt PODRECZNIK.txt || fail "a manual breaks a word: $(grep $'\xe2\x80\x90\r$' MANUAL.txt PODRECZNIK.txt | head -n 1)"
 grep -q '^SYNOPSIS' MANUAL.txt || fail "MANUAL.txt is no English manual: $(head -n 3 MANUAL.txt)"
 grep -q '^SKŁADNIA' PODRECZNIK.txt || fail "PODRECZNIK.txt is no Polish manual: $(head -n 3 PODRECZNIK.txt)"
 
