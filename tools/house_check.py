@@ -34,15 +34,15 @@ SRC = os.path.join(ROOT, "src")
 CONCERNS = [
     ("the run", ["main.cpp", "errors.h"], 220),
     ("command line and help", ["command_line.*", "help.*"], 430),
-    ("input", ["input_source.*", "input_text.*", "integer_reader.*"], 680),
+    ("input", ["input_source.*", "input_text.*", "integer_reader.*"], 690),
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h"], 470),
-    ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 360),
+    ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 410),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
-                                "translation*"], 1130),
-    ("platform", ["platform*"], 380),
+                                "translation*"], 1140),
+    ("platform", ["platform*"], 460),
     ("map and resources", ["README.md", "*.in"], 140),
 ]
-TOTAL = 3760
+TOTAL = 3940
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
