@@ -33,12 +33,16 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ "$(field Section)" = math ] || fail "Section: $(field Section)"
 [[ "$(field Maintainer)" =~ ^.+\ \<.+@.+\>$ ]] || fail "Maintainer: $(field Maintainer)"
+# linked as Debian links its programs: the C++ runtime shared, and named
 [[ "$(field Depends)" == *libc6* ]] || fail "Depends, from dpkg-shlibdeps: $(field Depends)"
+[[ "$(field Depends)" == *libstdc++6* ]] || fail "Depends has no libstdc++6: $(field Depends)"
 [ -n "$(field Description)" ] || fail "no Description"
 
 # The program is built for the package's prefix, and names no other, nor
 # the folders it was built from.
 dpkg-deb -x "$deb" "$out/root"
+needed=$(objdump -p "$out/root/usr/bin/wesole" | sed -n 's/^ *NEEDED *//p' | paste -s -d ' ')
+[[ " $needed " == *" libstdc++.so.6 "* ]] || fail "the package's wesole does not link libstdc++ shared: $needed"
 for path in /usr/local "$build" "$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")"; do
     ! grep -qF "$path" "$out/root/usr/bin/wesole" || fail "the package's wesole names $path"
 done
