@@ -8,6 +8,7 @@
 #include "translation.h"
 #include "translation_gettext.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -49,33 +50,71 @@ std::optional<std::vector<std::string_view>> dyrektywy(std::string_view wzor)
     return wynik;
 }
 
-// Whether no one but root and the user running the program can change
-// what the folder `sciezka` holds, or put another in its place: it is
-// owned by one of them and writable by no one else, and so is every
-// folder above it, where one that others may write to counts only with
-// the sticky bit (as /tmp has), which keeps them from renaming or
-// removing what is not theirs. The rule OpenSSH applies to a user's
-// files, with that one allowance above the folder itself.
-bool zaufany(const fs::path& sciezka)
+// Whether `o` is owned by root or the user running the program and
+// writable by no one else. Where an ACL names other users or groups, the
+// group bits are its mask, which then keeps them from writing too.
+bool tylkoSwoj(const struct stat& o)
+{
+    return (o.st_uid == 0 || o.st_uid == geteuid()) && (o.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The folder `sciezka` without its symlinks, where no one but root and
+// the user running the program can change what it holds, or put another
+// in its place: it is tylkoSwoj, and so is every folder above it, where
+// one that others may write to counts only with the sticky bit (as /tmp
+// has), which keeps them from renaming or removing what is not theirs.
+// The rule OpenSSH applies to a user's files, with that one allowance
+// above the folder itself. The path is the one to use: a symlink on the
+// way could be turned elsewhere once it has been judged.
+std::optional<fs::path> zaufany(const fs::path& sciezka)
 {
     std::error_code blad;
     const fs::path folder = fs::canonical(sciezka, blad);
     if (blad) {
-        return false;
+        return std::nullopt;
     }
     for (fs::path p = folder;; p = p.parent_path()) {
         struct stat o {};
-        if (stat(p.c_str(), &o) != 0 || !S_ISDIR(o.st_mode) || (o.st_uid != 0 && o.st_uid != geteuid())) {
-            return false;
+        if (lstat(p.c_str(), &o) != 0 || !S_ISDIR(o.st_mode)) {
+            return std::nullopt;
         }
-        const bool zapisywalny = (o.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-        if (zapisywalny && (p == folder || (o.st_mode & S_ISVTX) == 0)) {
-            return false;
+        if (!tylkoSwoj(o) && (p == folder || (o.st_mode & S_ISVTX) == 0 || (o.st_uid != 0 && o.st_uid != geteuid()))) {
+            return std::nullopt;
         }
         if (p == p.root_path()) {
-            return true;
+            return folder;
         }
     }
+}
+
+// Whether what gettext may read below the trusted folder `katalogi` for
+// the languages `jezyki` is trusted too: each folder of a language's name
+// (pl, pl_PL, pl_PL.UTF-8, ...), its LC_MESSAGES and the wesole.mo there,
+// where they are.
+bool zaufanePodfoldery(const fs::path& katalogi, const std::vector<std::string>& jezyki)
+{
+    std::error_code blad;
+    for (fs::directory_iterator wpis(katalogi, blad), koniec; !blad && wpis != koniec; wpis.increment(blad)) {
+        const std::string nazwa = wpis->path().filename().string();
+        const bool jezyka = std::any_of(jezyki.begin(), jezyki.end(), [&nazwa](const std::string& jezyk) {
+            return nazwa.starts_with(jezyk.substr(0, jezyk.find('_')));
+        });
+        if (!jezyka) {
+            continue;
+        }
+        const std::optional<fs::path> folder = zaufany(wpis->path());
+        std::error_code bladPliku;
+        const fs::path wiadomosci = wpis->path() / "LC_MESSAGES";
+        if (!folder || (fs::exists(wiadomosci, bladPliku) && !zaufany(wiadomosci))) {
+            return false;
+        }
+        struct stat o {};
+        const fs::path plik = fs::canonical(wiadomosci, bladPliku) / "wesole.mo";
+        if (!bladPliku && lstat(plik.c_str(), &o) == 0 && (!S_ISREG(o.st_mode) || !tylkoSwoj(o))) {
+            return false;
+        }
+    }
+    return !blad;
 }
 
 // The folder of the catalogues, found from the program's own place so
@@ -89,9 +128,11 @@ std::string folderKatalogow()
     const fs::path program = fs::read_symlink("/proc/self/exe", blad);
     if (!blad) {
         const fs::path folder = program.parent_path();
+        const std::vector<std::string> jezyki = jezykiKomunikatow(zmiennaSrodowiska, "");
         for (const fs::path& katalogi : {folder / "locale", (folder / WESOLE_LOCALEDIR_FROM_BINDIR).lexically_normal()}) {
-            if (fs::is_directory(katalogi, blad) && zaufany(katalogi)) {
-                return katalogi.string();
+            const std::optional<fs::path> sprawdzony = fs::is_directory(katalogi, blad) ? zaufany(katalogi) : std::nullopt;
+            if (sprawdzony && zaufanePodfoldery(*sprawdzony, jezyki)) {
+                return sprawdzony->string();
             }
         }
     }

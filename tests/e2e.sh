@@ -39,6 +39,7 @@ declare -A runs_in=(
     [valgrind]=unix
     [hostile_catalogue]=gettext
     [catalogue_folders]=gettext
+    [catalogue_race]=gettext
     [installed_copy]=gettext
     [console]=windows                 # a console of its own
 )
@@ -636,6 +637,60 @@ case_catalogue_folders() {
         run=(env LANGUAGE=xx LC_ALL=C.UTF-8 "$folder/wesole")
         expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
     done
+    # Nor does it read, below a trusted folder, a language's folder, its
+    # LC_MESSAGES or its wesole.mo that others may write to, or a
+    # wesole.mo of another user's.
+    local below
+    for below in xx xx/LC_MESSAGES xx/LC_MESSAGES/wesole.mo owner; do
+        rm -rf below && mkdir -p below/x
+        cp "$wesole" below/x/wesole
+        catalogue 'ZLE ' below/x/locale/xx
+        case $below in
+            owner) [ "$(id -u)" = 0 ] || continue; chown nobody below/x/locale/xx/LC_MESSAGES/wesole.mo ;;
+            *) chmod go+w "below/x/locale/$below" ;;
+        esac
+        run=(env LANGUAGE=xx LC_ALL=C.UTF-8 below/x/wesole)
+        expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
+    done
+    # A locale/ that is a symlink is judged where it leads, by the folders
+    # above its target: here a trusted one.
+    mkdir -p linked/x elsewhere
+    cp "$wesole" linked/x/wesole
+    catalogue 'ZLE ' elsewhere/locale/xx
+    ln -s "$PWD/elsewhere/locale" linked/x/locale
+    run=(env LANGUAGE=xx LC_ALL=C.UTF-8 linked/x/wesole)
+    expect 2 "" "wesole: ZLE unrecognized option '--bogus'"$'\n'"ZLE $try_help" file --bogus
+}
+
+case_catalogue_race() {
+    # Another user flips a locale symlink, beside the program in a sticky
+    # folder, between a trusted catalogue and their own while the program
+    # runs again and again: the folder read is the one that was judged, so
+    # no run speaks the other user's words. As root, with nobody for the
+    # other user.
+    [ "$(id -u)" = 0 ] || skip "needs root, to run a second user"
+    command -v setpriv > /dev/null || skip "setpriv is not installed (Debian: util-linux)"
+    chmod 755 "$work"
+    mkdir -m 1777 sticky
+    mkdir trusted
+    cp "$wesole" sticky/wesole
+    catalogue 'DOBRE ' trusted/locale/xx
+    setpriv --reuid=nobody --regid=nogroup --clear-groups mkdir -p sticky/evil
+    catalogue 'ZLE ' evil.tmp/xx
+    cp -r evil.tmp/. sticky/evil/ && chown -R nobody sticky/evil
+    setpriv --reuid=nobody --regid=nogroup --clear-groups sh -c '
+        while :; do ln -sfn "$1" "$2.new" && mv -T "$2.new" "$2"; ln -sfn "$3" "$2.new" && mv -T "$2.new" "$2"; done
+        ' sh "$PWD/trusted/locale" sticky/locale "$PWD/sticky/evil" &
+    local flipper=$! runs=0 evil=0 said
+    while [ "$runs" -lt 2000 ]; do
+        said=$(LANGUAGE=xx LC_ALL=C.UTF-8 sticky/wesole --bogus 2>&1 || true)
+        [[ "$said" != *ZLE* ]] || evil=$((evil + 1))
+        runs=$((runs + 1))
+    done
+    kill "$flipper"
+    wait "$flipper" 2> /dev/null || true
+    [ "$evil" = 0 ] || fail "$evil of $runs runs read the other user's catalogue"
+    echo "$runs runs, none read the other user's catalogue"
 }
 
 case_installed_copy() {
