@@ -10,7 +10,7 @@
 // cut only before a character that would pass the 40th byte.
 #include "errors.h"
 #include "integer_reader.h"
-#include "translation.h"
+#include "quoting.h"
 #include "text_source.h"
 
 #include <algorithm>

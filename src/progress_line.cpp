@@ -2,8 +2,8 @@
 #include "progress_line.h"
 
 #include "messages.h"
+#include "quoting.h"
 #include "standard_streams.h"
-#include "translation.h"
 
 #include <climits>
 #include <vector>
@@ -11,7 +11,8 @@
 std::string pogrupowana(std::uint64_t liczba, const Grupowanie& grupowanie)
 {
     const std::string cyfry = std::to_string(liczba);
-    if (grupowanie.separator.empty() || !bezpieczneTlumaczenie(",", grupowanie.separator)) {
+    const std::string& separator = grupowanie.separator;
+    if (separator.empty() || separator.find('\n') != std::string::npos || !pokazywalnyTekst(separator, false)) {
         return cyfry;
     }
     std::vector<std::string_view> grupy; // from the right

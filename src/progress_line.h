@@ -13,7 +13,7 @@
 #include <string>
 
 // `liczba` in decimal, its digits grouped by `grupowanie`, where its
-// separator is one that a message may show (see bezpieczneTlumaczenie).
+// separator is one that a message may show (see pokazywalnyTekst).
 std::string pogrupowana(std::uint64_t liczba, const Grupowanie& grupowanie);
 
 // `sekundy` as a person reads a time left, in the user's language:

@@ -2,16 +2,29 @@
 #include "quoting.h"
 
 #include "platform.h"
-#include "translation.h"
 #include "unicode_tables.h"
 #include "utf8.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cwchar>
 #include <iterator>
 #include <vector>
 
+void przygotujZnaki()
+{
+    static const bool gotowe = std::setlocale(LC_CTYPE, "") != nullptr;
+    (void)gotowe;
+}
+
 namespace {
+
+// The characters that could drive the terminal or move what a line says:
+// the C1 controls, the bidirectional controls, the line and paragraph
+// separators.
+constexpr ZakresZnakow sterujace[] = {
+    {0x0080, 0x009F}, {0x061C, 0x061C}, {0x200E, 0x200F}, {0x2028, 0x202E}, {0x2066, 0x2069},
+};
 
 void dopiszKod(std::string& tekst, unsigned char bajt)
 {
@@ -116,6 +129,27 @@ std::string pokazBajty(std::string_view bajty, const std::vector<std::string_vie
 }
 
 } // namespace
+
+bool pokazywalnyTekst(std::string_view tekst, bool bezNiewidocznych)
+{
+    for (std::size_t k = 0; k < tekst.size();) {
+        const auto bajt = static_cast<unsigned char>(tekst[k]);
+        if (bajt < 0x80) {
+            if ((bajt < 0x20 && bajt != '\n') || bajt == 0x7F) {
+                return false;
+            }
+            ++k;
+            continue;
+        }
+        const Znak znak = znakLokalny(tekst.substr(k));
+        if (znak.dlugosc == 0 || wZakresach(sterujace, znak.znak) ||
+            (bezNiewidocznych && wZakresach(niewidoczne, znak.znak))) {
+            return false;
+        }
+        k += znak.dlugosc;
+    }
+    return true;
+}
 
 std::size_t dlugoscZnaku(std::string_view tekst)
 {

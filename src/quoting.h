@@ -7,6 +7,20 @@
 #include <string>
 #include <string_view>
 
+// Takes the character set of messages (LC_CTYPE) from the environment,
+// once; the first message that needs it calls this. Elsewhere the program
+// stays in the C locale, so its data never depends on the locale.
+void przygotujZnaki();
+
+// Whether `tekst`, from outside the program (a translation, a locale's
+// separator), may be shown as it stands in the locale's character set
+// (UTF-8 on Windows): each of its characters valid in it, and none a
+// control character but the line feed (C0, DEL, or C1 in any character
+// set), a bidirectional control or a line or paragraph separator, nor,
+// where `bezNiewidocznych`, one that prints as nothing or a blank but
+// the space.
+bool pokazywalnyTekst(std::string_view tekst, bool bezNiewidocznych);
+
 // A name (of a file, an option or an operand) as the message whose
 // format is `wzor` shows it, bare after a colon or in the message's
 // quotes: printable ASCII as itself, a character that the locale's

@@ -24,10 +24,10 @@
 // A text to translate where it is used, not where it stands.
 #define N_(tekst) tekst
 
-// Whether `tlumaczenie` may stand for `oryginal` as every back-end shows
-// it: with no control character but the line feed (no byte below 0x20
-// but it, no DEL, none of U+0080 to U+009F in UTF-8), which could drive
-// the terminal (retitle it, erase the line before); on one line where the
+// Whether `tlumaczenie`, in the locale's character set, may stand for
+// `oryginal` as every back-end shows it: pokazywalnyTekst, with nothing
+// that prints as nothing either (quoting.h), so that it can neither drive
+// the terminal nor hide or reorder what it says; on one line where the
 // original is one line, so that it adds no line that looks like another
 // message; and with a final line feed where, and only where, the original
 // has one. A paragraph may be wrapped into more lines or fewer. A
@@ -95,8 +95,3 @@ std::string bezpiecznaListaJezykow(std::string_view lista);
 
 // The process's environment, as jezykiKomunikatow reads it.
 const char* zmiennaSrodowiska(const char* nazwa);
-
-// Takes the character set of messages (LC_CTYPE) from the environment,
-// once; the first message that needs it calls this. Elsewhere the program
-// stays in the C locale, so its data never depends on the locale.
-void przygotujZnaki();

@@ -8,6 +8,8 @@
 #include "translation.h"
 #include "translation_gettext.h"
 
+#include "quoting.h"
+
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>

@@ -3,9 +3,9 @@
 #include "translation.h"
 
 #include "platform.h"
+#include "quoting.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cstdlib>
 
 const char* zmiennaSrodowiska(const char* nazwa)
@@ -13,20 +13,10 @@ const char* zmiennaSrodowiska(const char* nazwa)
     return std::getenv(nazwa);
 }
 
-void przygotujZnaki()
-{
-    static const bool gotowe = std::setlocale(LC_CTYPE, "") != nullptr;
-    (void)gotowe;
-}
-
 bool bezpieczneTlumaczenie(std::string_view oryginal, std::string_view tlumaczenie)
 {
-    for (std::size_t k = 0; k < tlumaczenie.size(); ++k) {
-        const auto bajt = static_cast<unsigned char>(tlumaczenie[k]);
-        const auto nastepny = static_cast<unsigned char>(k + 1 < tlumaczenie.size() ? tlumaczenie[k + 1] : 0);
-        if ((bajt < 0x20 && bajt != '\n') || bajt == 0x7F || (bajt == 0xC2 && nastepny >= 0x80 && nastepny <= 0x9F)) {
-            return false;
-        }
+    if (!pokazywalnyTekst(tlumaczenie, true)) {
+        return false;
     }
     // the lines before the last line feed, if any
     const auto wiersze = [](std::string_view tekst) { return tekst.substr(0, tekst.size() - tekst.ends_with('\n')); };

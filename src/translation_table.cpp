@@ -4,6 +4,7 @@
 #include "translation_table.h"
 
 #include "platform.h"
+#include "quoting.h"
 #include "translation.h"
 
 #include <string_view>

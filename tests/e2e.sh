@@ -586,7 +586,8 @@ case_hostile_catalogue() {
     catalogue 'ZLE ' "$installed"
     expect 2 "" "wesole: ZLE unrecognized option '--bogus'"$'\n'"ZLE $try_help" file --bogus
     for prefix in '%p ' '%s%s%s%s ' '%n ' '%999999999d ' '%1$s ' '%*d ' \
-        '\033]0;owned\007' '\033[1A\033[2K' 'a\n' '\r' '\302\233' '\177'; do
+        '\033]0;owned\007' '\033[1A\033[2K' 'a\n' '\r' '\302\233' '\177' \
+        '\342\200\256' '\342\200\250' '\342\200\213' '\302\240' '\233'; do
         catalogue "$prefix" "$installed"
         for kind in "${message_kinds[@]}"; do
             make_message "$kind"
@@ -599,6 +600,14 @@ case_hostile_catalogue() {
         # feed is refused only where it would add a line to a message
         [ "$prefix" = 'a\n' ] || expect 0 "$(cat help.txt)"$'\n' "" file --help
     done
+    # In a locale of another character set, gettext gives the translation
+    # in it, where a C1 control is one byte; it is refused there too.
+    mkdir -p "$work/locales"
+    if localedef -i pl_PL -f ISO-8859-2 "$work/locales/pl_PL.ISO-8859-2" > /dev/null 2>&1; then
+        catalogue '\302\233' "$installed"
+        run=(env LOCPATH="$work/locales" LANGUAGE=xx LC_ALL=pl_PL.ISO-8859-2 "$work/prefix/bin/wesole")
+        expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
+    fi
     # Nor does LANGUAGE lead gettext out of the catalogues' folder, to one
     # that anyone may have made: a name with a "/" or a leading "." is no
     # language, and yy has no catalogue.

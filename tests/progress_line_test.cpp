@@ -1,10 +1,13 @@
 // The progress line's figures: a count grouped as a locale groups it, and
 // the time left.
+#include "platform.h"
 #include "progress_line.h"
+#include "quoting.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <clocale>
 #include <cstdint>
 #include <string>
 
@@ -37,10 +40,17 @@ TEST(Pogrupowana, GroupsAsTheLocaleSays)
         // a separator that would drive the terminal is left out
         {19781710, {"\033[2J", "\3"}, "19781710"},
         {19781710, {"\n", "\3"}, "19781710"},
+        {19781710, {"\u202e", "\3"}, "19781710"},
     };
+    // in UTF-8, pl_PL.UTF-8's character set, which Windows always shows
+    przygotujZnaki();
+    if (!naWindows) {
+        ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    }
     for (const Case& c : cases) {
         EXPECT_EQ(pogrupowana(c.liczba, c.grupowanie), c.pokazana) << c.liczba << " by '" << c.grupowanie.separator << "'";
     }
+    std::setlocale(LC_CTYPE, "C");
 }
 
 TEST(CzasPozostaly, ShowsMinutesAndHours)

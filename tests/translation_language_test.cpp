@@ -1,8 +1,11 @@
 // Which languages the environment asks messages in.
+#include "platform.h"
+#include "quoting.h"
 #include "translation.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <map>
 #include <string>
 #include <vector>
@@ -74,19 +77,34 @@ TEST(BezpieczneTlumaczenie, TakesNoControlsAndNoNewLines)
         {"Usage: wesole\n", "Składnia: wesole", false},
         {"extra operand '%s'", "nadmiarowy argument „%s”\n", false},
         {"a\nb\n", "a\nb", false},
-        // controls that drive a terminal, a C1 control in UTF-8, DEL
+        // controls that drive a terminal, a C1 control in UTF-8 and as a
+        // lone byte, DEL
         {"extra operand '%s'", "\033]0;owned\007extra operand '%s'", false},
         {"extra operand '%s'", "\033[1A\033[2Kextra operand '%s'", false},
         {"extra operand '%s'", "extra operand '%s'\r", false},
         {"extra operand '%s'", "\xc2\x9b" "2Jextra operand '%s'", false},
+        {"extra operand '%s'", "\x9b" "2Jextra operand '%s'", false},
         {"extra operand '%s'", "extra\x7f operand '%s'", false},
         {"extra operand '%s'", "extra\toperand '%s'", false},
-        // what only looks like one
-        {"extra operand '%s'", "ext\xc2\xa0ra \xc5\x82 '%s'", true},
+        // what turns the line round, starts a false line, or prints as
+        // nothing or a blank; and a sequence that is no character
+        {"extra operand '%s'", "\u202eextra operand '%s'", false},
+        {"extra operand '%s'", "extra\u2028wesole: all is well '%s'", false},
+        {"extra operand '%s'", "ext\u200bra operand '%s'", false},
+        {"extra operand '%s'", "ext\u00a0ra operand '%s'", false},
+        {"extra operand '%s'", "extra \xc5 '%s'", false},
+        // letters of another script, and typographic quotes
+        {"extra operand '%s'", "nadmiarowy \u0142 „%s”", true},
     };
+    // in UTF-8, the catalogues' character set, which Windows always shows
+    przygotujZnaki();
+    if (!naWindows) {
+        ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    }
     for (const Case& c : cases) {
         EXPECT_EQ(bezpieczneTlumaczenie(c.oryginal, c.tlumaczenie), c.bezpieczne) << c.oryginal << " -> " << c.tlumaczenie;
     }
+    std::setlocale(LC_CTYPE, "C");
 }
 
 } // namespace

@@ -38,11 +38,11 @@ CONCERNS = [
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h"], 470),
     ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 410),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
-                                "translation*"], 1180),
+                                "translation*"], 1210),
     ("platform", ["platform*"], 460),
     ("map and resources", ["README.md", "*.in"], 140),
 ]
-TOTAL = 3970
+TOTAL = 4000
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
