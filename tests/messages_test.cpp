@@ -96,7 +96,9 @@ TEST(Pokaz, ShowsWhatTheLocalePrints)
     // Every character that prints as nothing, on every system alike.
     const char32_t invisible[] = {0x00AD, 0x034F, 0x061C, 0x115F, 0x1160, 0x1680, 0x17B4, 0x180E, 0x200B,
                                   0x202E, 0x2066, 0x2800, 0x3164, 0xFE0F, 0xFFA0, 0xFFF0, 0x1BCA0, 0x1D173,
-                                  0xE0001, 0xE0041, 0xE007F, 0xE0100};
+                                  0xE0001, 0xE0041, 0xE007F, 0xE0100,
+                                  // format characters that are not default-ignorable
+                                  0x0600, 0x06DD, 0xFFF9, 0xFFFB, 0x110BD, 0x13430, 0x1343F};
     for (const char32_t c : invisible) {
         char bytes[4];
         const std::string character(bytes, wUtf8(c, bytes));

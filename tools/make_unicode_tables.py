@@ -5,9 +5,11 @@ Database, so that every build of the program, on every system, knows the
 same characters:
 
 - niewidoczne, those that print as nothing or as a blank, and so would
-  hide what a name holds: the default-ignorable code points, the spaces
-  (White_Space) but ASCII's and the C1 control U+0085, and the Braille
-  blank U+2800, which prints as a space without being one;
+  hide what a name holds: the default-ignorable code points, the format
+  characters (general category Cf, such as U+FFF9 to U+FFFB and the
+  Egyptian hieroglyph format controls), the spaces (White_Space) but
+  ASCII's and the C1 control U+0085, and the Braille blank U+2800, which
+  prints as a space without being one;
 - znakiLaczace, the combining marks that draw over the character before
   them: the general categories Mn and Me.
 
@@ -82,7 +84,8 @@ def main():
     folder, output = sys.argv[1:]
     general = categories(folder)
     spaces = {p for p in having(folder, "PropList.txt", "White_Space") if p >= 0xA0}
-    invisible = having(folder, "DerivedCoreProperties.txt", "Default_Ignorable_Code_Point") | spaces | {0x2800}
+    formats = {p for p, category in general.items() if category == "Cf"}
+    invisible = having(folder, "DerivedCoreProperties.txt", "Default_Ignorable_Code_Point") | formats | spaces | {0x2800}
     marks = {p for p, category in general.items() if category in ("Mn", "Me")}
     if not invisible or not marks or max(invisible | marks) >= LIMIT:
         sys.exit(f"{folder} does not hold the Unicode Character Database")
@@ -96,8 +99,8 @@ def main():
 #include <array>
 """
             + table("niewidoczne", """// Those that print as nothing or as a blank, and so would hide what a name
-// holds: the default-ignorable code points, the spaces but ASCII's and the
-// Braille blank.
+// holds: the default-ignorable code points, the format characters, the
+// spaces but ASCII's and the Braille blank.
 """, invisible)
             + table("znakiLaczace", """// The combining marks, which draw over the character before them: the
 // general categories Mn and Me.
