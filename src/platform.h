@@ -39,8 +39,18 @@ std::span<const char* const> argumentyProgramu(int argc, char** argv);
 // end it, as Windows users type it. Elsewhere there is nothing to do.
 void jakoBajty(int deskryptor);
 
-// Whether `deskryptor` is a terminal (a console on Windows).
+// Whether `deskryptor` is a terminal (a console on Windows); how many
+// columns wide it is, where it says; and whether this process may write
+// to it: not when it is the process's controlling terminal and the
+// process is a background job, which a write would stop (stty tostop) or
+// which would draw over the foreground's screen.
 bool terminal(int deskryptor);
+std::optional<std::size_t> kolumnyTerminala(int deskryptor);
+bool naPierwszymPlanie(int deskryptor);
+
+// How many columns of a terminal the character `znak` takes, in the
+// locale's LC_CTYPE: 0 for a combining one, 2 for a wide one.
+std::size_t kolumnyZnaku(char32_t znak);
 
 // The file `sciezka` opened for reading as bytes, or -1 with errno set;
 // and its closing.

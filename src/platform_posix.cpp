@@ -11,8 +11,10 @@
 #include <langinfo.h>
 #include <locale.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <wchar.h>
 
 const bool naWindows = false;
 
@@ -28,6 +30,28 @@ void jakoBajty(int)
 bool terminal(int deskryptor)
 {
     return isatty(deskryptor) != 0;
+}
+
+std::optional<std::size_t> kolumnyTerminala(int deskryptor)
+{
+    winsize okno{};
+    if (ioctl(deskryptor, TIOCGWINSZ, &okno) != 0 || okno.ws_col == 0) {
+        return std::nullopt;
+    }
+    return okno.ws_col;
+}
+
+bool naPierwszymPlanie(int deskryptor)
+{
+    // A terminal that is not the controlling one has no foreground job.
+    const pid_t pierwszyPlan = tcgetpgrp(deskryptor);
+    return pierwszyPlan < 0 || pierwszyPlan == getpgrp();
+}
+
+std::size_t kolumnyZnaku(char32_t znak)
+{
+    const int kolumny = wcwidth(static_cast<wchar_t>(znak));
+    return kolumny < 0 ? 1 : static_cast<std::size_t>(kolumny);
 }
 
 int otworzDoCzytania(const std::string& sciezka)

@@ -64,6 +64,26 @@ bool terminal(int deskryptor)
     return _isatty(deskryptor) != 0;
 }
 
+std::optional<std::size_t> kolumnyTerminala(int deskryptor)
+{
+    CONSOLE_SCREEN_BUFFER_INFO okno{};
+    const auto uchwyt = reinterpret_cast<HANDLE>(_get_osfhandle(deskryptor));
+    if (uchwyt == INVALID_HANDLE_VALUE || GetConsoleScreenBufferInfo(uchwyt, &okno) == 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(okno.srWindow.Right - okno.srWindow.Left + 1);
+}
+
+bool naPierwszymPlanie(int)
+{
+    return true; // a console has no background jobs
+}
+
+std::size_t kolumnyZnaku(char32_t)
+{
+    return 1; // the console's cells, one to a character of the messages' languages
+}
+
 int otworzDoCzytania(const std::string& sciezka)
 {
     // by its UTF-16 name, which the ANSI open() would change

@@ -88,19 +88,27 @@ void Postep::pokaz(std::uint64_t liczby, std::uint64_t bajty)
         /* TRANSLATORS: the progress line of a pipe or a terminal. */
         linia = sformatuj(przetlumacz("%s integer read", "%s integers read", liczby), ile.c_str());
     }
+    // A background job draws nothing, and a line as wide as the terminal
+    // would wrap, and leave a row behind when it is erased: it is cut short
+    // of the last column, which the terminal may have changed since.
+    if (!naPierwszymPlanie(2)) {
+        return;
+    }
+    const std::size_t kolumn = kolumnyTerminala(2).value_or(80);
+    const Wycinek wycinek = wKolumnach(linia, kolumn > 1 ? kolumn - 1 : 1);
     // Over the line before it, blanks where that was longer.
     std::string tekst(1, '\r');
-    tekst += linia;
-    if (linia.size() < szerokosc) {
-        tekst.append(szerokosc - linia.size(), ' ');
+    tekst.append(linia, 0, wycinek.bajty);
+    if (wycinek.kolumny < szerokosc) {
+        tekst.append(szerokosc - wycinek.kolumny, ' ');
     }
     wypiszBledy(tekst);
-    szerokosc = linia.size();
+    szerokosc = wycinek.kolumny;
 }
 
 void Postep::wymaz()
 {
-    if (szerokosc > 0) {
+    if (szerokosc > 0 && naPierwszymPlanie(2)) {
         std::string tekst(szerokosc + 2, ' ');
         tekst.front() = tekst.back() = '\r';
         wypiszBledy(tekst);

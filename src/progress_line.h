@@ -46,5 +46,5 @@ private:
     Grupowanie grupowanie;
     Zegar::time_point poczatek;
     Zegar::time_point nastepny;
-    std::size_t szerokosc = 0; // of the line on the terminal now, 0 for none
+    std::size_t szerokosc = 0; // in columns, of the line on the terminal now, 0 for none
 };

@@ -151,6 +151,24 @@ bool pokazywalnyTekst(std::string_view tekst, bool bezNiewidocznych)
     return true;
 }
 
+Wycinek wKolumnach(std::string_view tekst, std::size_t kolumn)
+{
+    Wycinek wycinek{0, 0};
+    while (wycinek.bajty < tekst.size()) {
+        const std::string_view reszta = tekst.substr(wycinek.bajty);
+        const bool ascii = static_cast<unsigned char>(reszta[0]) < 0x80;
+        const Znak znak = ascii ? Znak{static_cast<char32_t>(reszta[0]), 1, false} : znakLokalny(reszta);
+        const std::size_t dlugosc = std::max<std::size_t>(znak.dlugosc, 1);
+        const std::size_t kolumny = ascii || znak.dlugosc == 0 ? 1 : kolumnyZnaku(znak.znak);
+        if (wycinek.kolumny + kolumny > kolumn) {
+            break;
+        }
+        wycinek.bajty += dlugosc;
+        wycinek.kolumny += kolumny;
+    }
+    return wycinek;
+}
+
 std::size_t dlugoscZnaku(std::string_view tekst)
 {
     if (tekst.empty() || static_cast<unsigned char>(tekst[0]) < 0x80) {

@@ -12,6 +12,15 @@
 // stays in the C locale, so its data never depends on the locale.
 void przygotujZnaki();
 
+// The start of `tekst` that fits in `kolumn` columns of a terminal, in
+// whole characters of the locale's character set: its bytes, and the
+// columns they take.
+struct Wycinek {
+    std::size_t bajty;
+    std::size_t kolumny;
+};
+Wycinek wKolumnach(std::string_view tekst, std::size_t kolumn);
+
 // Whether `tekst`, from outside the program (a translation, a locale's
 // separator), may be shown as it stands in the locale's character set
 // (UTF-8 on Windows): each of its characters valid in it, and none a

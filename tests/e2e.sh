@@ -333,6 +333,16 @@ case_progress_line() {
             env LANGUAGE= LC_ALL=pl_PL.UTF-8 "${run[@]}" || fail "progress line grouped in Polish"
     fi
     python3 "$source_dir/tests/progress.py" --no-terminal 'integers read' "${run[@]}" || fail "progress line in a file"
+    # cut short of a narrow terminal's last column, in columns, so that
+    # its erasing leaves no row behind; and never drawn by a background
+    # job, which stty tostop would stop at its first write
+    local columns
+    for columns in 40 20; do
+        python3 "$source_dir/tests/progress.py" --columns "$columns" "$(say 'przeczytane' 'integers')" \
+            env LANGUAGE=pl LC_ALL=C.UTF-8 "${run[@]}" || fail "progress line on $columns columns"
+    done
+    python3 "$source_dir/tests/progress.py" --columns 10 '[0-9]{4} int' "${run[@]}" || fail "progress line on 10 columns"
+    python3 "$source_dir/tests/progress.py" --background 'integers read' "${run[@]}" || fail "progress line of a background job"
     # Its words take the form that the count asks for, which a catalogue
     # whose forms differ shows: the Polish rule's third for 200, 400, ...
     if [ "${WESOLE_MESSAGES:-}" = gettext ]; then

@@ -2,19 +2,27 @@
 """Runs wesole -n all on integers that a pipe gives slowly, for longer than
 a second, with its standard error on a pseudo-terminal and its standard
 output in a file, and checks that the terminal showed the progress line
-and that the line is gone at the end; or, with --no-terminal, that standard
-error, then a file, shows nothing at all.
+and that the line is gone at the end, no row of it left behind; or, with
+--no-terminal, that standard error, then a file, shows nothing at all; or,
+with --background, that a background job of that terminal, which stty
+tostop would stop at its first write there, runs to its end and draws
+nothing.
 
-    progress.py [--no-terminal] WORDS COMMAND...
+    progress.py [--no-terminal | --background | --columns N] WORDS COMMAND...
 
 WORDS is a pattern (Python's re) that the progress line must hold
-("integers read", or r"[0-9],[0-9]{3} integers read"). Exit status
-0: as it should be; 1: not, with the reason on standard error; 77: this
-system gives no pseudo-terminal.
+("integers read", or r"[0-9],[0-9]{3} integers read"). --columns makes
+the terminal N columns wide (80 otherwise), as a terminal model then
+draws it. Exit status 0: as it should be; 1: not, with the reason on
+standard error; 77: this system gives no pseudo-terminal.
 """
 import os
+import fcntl
 import pty
 import re
+import signal
+import struct
+import termios
 import subprocess
 import sys
 import tempfile
@@ -38,33 +46,104 @@ def write_slowly(pipe):
             time.sleep(0.1)
 
 
-def screen(output):
-    """The last line of `output` as a terminal leaves it: each carriage
-    return takes the cursor back to the line's start."""
-    line = []
-    column = 0
-    for char in output.split("\n")[-1]:
+def screen(output, columns):
+    """The rows that `output` leaves on a terminal `columns` wide, which
+    wraps a line at its last column: a carriage return takes the cursor to
+    its row's start, a line feed to the next row."""
+    rows, row, column, pending = [[]], 0, 0, False
+    for char in output:
         if char == "\r":
-            column = 0
-            continue
-        if column < len(line):
-            line[column] = char
+            column, pending = 0, False
+        elif char == "\n":
+            row, column, pending = row + 1, 0, False
         else:
-            line.append(char)
-        column += 1
-    return "".join(line)
+            if pending:
+                row, column, pending = row + 1, 0, False
+            while len(rows) <= row:
+                rows.append([])
+            line = rows[row]
+            line.extend(" " * (column + 1 - len(line)))
+            line[column] = char
+            if column + 1 == columns:
+                pending = True
+            else:
+                column += 1
+        while len(rows) <= row:
+            rows.append([])
+    return ["".join(r) for r in rows]
+
+
+def background(command):
+    """Runs `command` as a background job of a terminal of its own, with
+    tostop set there, and gives its exit status, or "stopped"."""
+    master, slave = pty.openpty()
+    name = os.ttyname(slave)
+    leader = os.fork()
+    if leader == 0:  # a session whose controlling terminal is the pty
+        os.close(master)
+        os.setsid()
+        terminal_fd = os.open(name, os.O_RDWR)
+        attributes = termios.tcgetattr(terminal_fd)
+        attributes[3] |= termios.TOSTOP
+        termios.tcsetattr(terminal_fd, termios.TCSANOW, attributes)
+        feed, into = os.pipe()
+        job = os.fork()
+        if job == 0:
+            os.setpgid(0, 0)  # a job of its own, not the foreground one
+            os.dup2(feed, 0)
+            os.dup2(os.open(os.devnull, os.O_WRONLY), 1)
+            os.dup2(terminal_fd, 2)
+            os.execvp(command[0], command)
+        os.close(feed)
+        write_slowly(os.fdopen(into, "wb"))
+        _, status = os.waitpid(job, os.WUNTRACED)
+        if os.WIFSTOPPED(status):
+            os.kill(job, signal.SIGKILL)
+            os._exit(3)
+        os._exit(os.WEXITSTATUS(status) if os.WIFEXITED(status) else 2)
+    os.close(slave)
+    shown = b""
+    while True:
+        try:
+            chunk = os.read(master, 4096)
+        except OSError:
+            break
+        if not chunk:
+            break
+        shown += chunk
+    _, status = os.waitpid(leader, 0)
+    os.close(master)
+    code = os.WEXITSTATUS(status)
+    return ("stopped" if code == 3 else code), shown.decode()
 
 
 def main():
     arguments = sys.argv[1:]
-    terminal = arguments[:1] != ["--no-terminal"]
-    if not terminal:
-        arguments = arguments[1:]
+    mode, columns = "terminal", 80
+    if arguments[:1] in (["--no-terminal"], ["--background"]):
+        mode = arguments.pop(0)[2:]
+    elif arguments[:1] == ["--columns"]:
+        columns = int(arguments[1])
+        arguments = arguments[2:]
+    terminal = mode != "no-terminal"
     words, command = arguments[0], arguments[1:] + ["-n", "all", "-"]
+    if mode == "background":
+        try:
+            status, shown = background(command)
+        except OSError as error:
+            print(f"no pseudo-terminal here: {error}")
+            sys.exit(77)
+        if status != 0:
+            fail(f"the background job ended {status}, standard error {shown!r}")
+        if shown:
+            fail(f"the background job drew {shown!r}")
+        print("PASS: a background job under tostop ran to its end and drew nothing")
+        return
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err_file:
         if terminal:
             try:
                 master, slave = pty.openpty()
+                fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 24, columns, 0, 0))
             except OSError as error:
                 print(f"no pseudo-terminal here: {error}")
                 sys.exit(77)
@@ -106,9 +185,10 @@ def main():
         return
     if not re.search(words, text):
         fail(f"the terminal never showed '{words}': {text!r}")
-    if screen(text).strip():
-        fail(f"the progress line stayed: {screen(text)!r}")
-    print(f"PASS: the terminal showed '{words}', and the line is gone")
+    left = [row for row in screen(text, columns) if row.strip()]
+    if left:
+        fail(f"the progress line left rows behind on {columns} columns: {left!r}")
+    print(f"PASS: the terminal of {columns} columns showed '{words}', and the line is gone")
 
 
 main()
