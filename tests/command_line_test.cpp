@@ -163,6 +163,10 @@ TEST(Rozbierz, NamesWhatIsWrong)
         {{"--\x1b[2J"}, "unrecognized option '--\\x1b[2J'"},
         {{"-\x1b"}, "invalid option -- '\\x1b'"},
         {{"a", "b\nc d"}, "extra operand 'b\\x0ac d'"},
+        // and the message's own quotes, inside a name, as \xHH
+        {{"--a'b"}, "unrecognized option '--a\\x27b'"},
+        {{"a", "b'c"}, "extra operand 'b\\x27c'"},
+        {{"-n", "1'"}, "invalid number of integers: '1\\x27'"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(read(c.argumenty).message, c.message) << describe(c.argumenty);

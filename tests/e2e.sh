@@ -350,6 +350,10 @@ case_progress_line() {
         catalogue 'ZLE ' "$work/prefix/share/locale/xx"
         python3 "$source_dir/tests/progress.py" 'ZLE 2:' env LANGUAGE=xx LC_ALL=C.UTF-8 "$work/prefix/bin/wesole" ||
             fail "progress line in the form of its count"
+        # and a refused translation gives the English of that count
+        catalogue '\033[1A' "$work/prefix/share/locale/xx"
+        python3 "$source_dir/tests/progress.py" '\r[0-9]+ integers read' env LANGUAGE=xx LC_ALL=C.UTF-8 \
+            "$work/prefix/bin/wesole" || fail "progress line of a refused translation"
     fi
 }
 
@@ -597,7 +601,7 @@ case_hostile_catalogue() {
     expect 2 "" "wesole: ZLE unrecognized option '--bogus'"$'\n'"ZLE $try_help" file --bogus
     for prefix in '%p ' '%s%s%s%s ' '%n ' '%999999999d ' '%1$s ' '%*d ' \
         '\033]0;owned\007' '\033[1A\033[2K' 'a\n' '\r' '\302\233' '\177' \
-        '\342\200\256' '\342\200\250' '\342\200\213' '\302\240' '\233'; do
+        '\302\237' '\342\200\256' '\342\200\250' '\342\200\213' '\302\240' '\233'; do
         catalogue "$prefix" "$installed"
         for kind in "${message_kinds[@]}"; do
             make_message "$kind"
@@ -671,8 +675,22 @@ case_catalogue_folders() {
         run=(env LANGUAGE=xx LC_ALL=C.UTF-8 below/x/wesole)
         expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
     done
+    # Nor from a folder that its group may write to.
+    mkdir -p group/x
+    cp "$wesole" group/x/wesole
+    catalogue 'ZLE ' group/x/locale/xx
+    chmod g+w group/x/locale
+    run=(env LANGUAGE=xx LC_ALL=C.UTF-8 group/x/wesole)
+    expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
     # A locale/ that is a symlink is judged where it leads, by the folders
-    # above its target: here a trusted one.
+    # above its target: not from one under a folder others may write to,
+    # though the link lies in a trusted one; and from a trusted one.
+    mkdir -p astray/x shared/elsewhere
+    cp "$wesole" astray/x/wesole
+    catalogue 'ZLE ' shared/elsewhere/locale/xx
+    ln -s "$PWD/shared/elsewhere/locale" astray/x/locale
+    run=(env LANGUAGE=xx LC_ALL=C.UTF-8 astray/x/wesole)
+    expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
     mkdir -p linked/x elsewhere
     cp "$wesole" linked/x/wesole
     catalogue 'ZLE ' elsewhere/locale/xx

@@ -1,5 +1,6 @@
 // What --help says.
 #include "help.h"
+#include "translation.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,10 @@ TEST(Pomoc, DescribesTheProgram)
                                      "      --version  "}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
+    // the language of messages, as this build chooses it
+    const char* const language = wyborJezyka() == WyborJezyka::tylkoAngielski ? "\nMessages are in English.\n\n"
+                                                                              : "\nMessages are in the language that ";
+    EXPECT_NE(help.find(language), std::string::npos) << help;
     // where the rest is: the manual page, or the zip's README on Windows
 #ifdef _WIN32
     EXPECT_TRUE(help.ends_with("2 on a usage error.\n\nFull documentation: MANUAL.txt, beside wesole.exe\n")) << help;

@@ -1,11 +1,13 @@
 // Reading liczby.txt: what is taken as an integer, and the message for the
 // first item that is not one.
+#include "command_line.h"
 #include "errors.h"
 #include "integer_reader.h"
 #include "text_source.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -133,6 +135,35 @@ TEST(WczytajLiczby, StopsReadingABadItemOnceItCanBeShown)
 TEST(WczytajLiczby, GivesTheLineOfEachInteger)
 {
     EXPECT_EQ(readEverywhere("1\n\n2 +3\r\n\v\f4\n").wczytane.wiersze, (std::vector<std::uint64_t>{1, 3, 3, 4}));
+    EXPECT_EQ(readEverywhere("7 7\n\n7").wczytane.wiersze, (std::vector<std::uint64_t>{1, 1, 3}));
+}
+
+// More integers than a batch holds, as every large file has: all of them,
+// on their lines, in batches of at most a few thousand (run under the
+// sanitizers too, where a write past a batch would show).
+TEST(WczytajLiczby, ReadsMoreIntegersThanABatchHolds)
+{
+    std::string text;
+    Liczby want;
+    for (std::int32_t k = 1; k <= 10000; ++k) {
+        text += std::to_string(k) + (k % 3 == 0 ? "\n" : " ");
+        want.push_back(k);
+    }
+    TextSource source{text, 1 << 16};
+    std::vector<std::int32_t> got;
+    std::vector<std::uint64_t> lines;
+    std::size_t largest = 0;
+    const std::uint64_t count = czytajLiczby(std::ref(source), "liczby.txt", wszystkie,
+        [&](std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze) {
+            got.insert(got.end(), liczby.begin(), liczby.end());
+            lines.insert(lines.end(), wiersze.begin(), wiersze.end());
+            largest = std::max(largest, liczby.size());
+        });
+    EXPECT_EQ(count, want.size());
+    EXPECT_EQ(got, want);
+    ASSERT_EQ(lines.size(), want.size());
+    EXPECT_EQ(lines.back(), 3334U);
+    EXPECT_LE(largest, 4096U);
 }
 
 // A file is read up to 64 KiB at a time: an item is the same where the
@@ -249,6 +280,9 @@ TEST(WczytajLiczby, NamesTheFirstBadItem)
         {"1,000", "liczby.txt:1: \"1,000" + notInteger},
         {"99999999999x", "liczby.txt:1: \"99999999999x" + notInteger},
         {"1234567+9", "liczby.txt:1: \"1234567+9" + notInteger}, // a sign inside, wherever the cut
+        {"1:", "liczby.txt:1: \"1:" + notInteger},               // the byte after '9', and one
+        {"5/", "liczby.txt:1: \"5/" + notInteger},               // before '0'
+        {"5\xb0", "liczby.txt:1: \"5\\xb0" + notInteger},       // Latin-1's degree sign
         {"x\n2", "liczby.txt:1: \"x" + notInteger},               // a line feed ends a bad item
         // bytes that are not printable ASCII, and the quote and backslash
         {std::string("7\0", 2), "liczby.txt:1: \"7\\x00" + notInteger},

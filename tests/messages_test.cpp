@@ -2,6 +2,7 @@
 // are quoted so that no byte of them drives the terminal.
 #include "errors.h"
 #include "messages.h"
+#include "platform.h"
 #include "quoting.h"
 #include "utf8.h"
 
@@ -108,11 +109,18 @@ TEST(Pokaz, ShowsWhatTheLocalePrints)
         }
         EXPECT_EQ(pokazNazwe("liczby.txt" + character), "liczby.txt" + escaped) << std::hex << static_cast<std::uint32_t>(c);
     }
+    // Windows knows no character of the private use planes 15 and 16, and
+    // shows none of them
+    if (naWindows) {
+        EXPECT_EQ(pokazNazwe("a\U000F0000\U0010FFFD"), "a\\xf3\\xb0\\x80\\x80\\xf4\\x8f\\xbf\\xbd");
+    }
     // A combining mark shows after a character shown as itself, so a
     // name in decomposed form reads as typed, but not where it would draw
     // over a quote or an escape.
     EXPECT_EQ(pokazNazwe("z\u0307o\u0301\u0328w"), "z\u0307o\u0301\u0328w");
     EXPECT_EQ(pokazNazwe("\u0301a", "'%s'"), "\\xcc\\x81a");
+    EXPECT_EQ(pokazNazwe("\u0300a"), "\\xcc\\x80a");
+    EXPECT_EQ(pokazNazwe("\u0489a", "'%s'"), "\\xd2\\x89a"); // an enclosing mark
     EXPECT_EQ(pokazNazwe("a'\u0301", "'%s'"), "a\\x27\\xcc\\x81");
     EXPECT_EQ(pokazNazwe("\x01\u0301"), "\\x01\\xcc\\x81");
     const char* const item = "%s:%llu: \"%s\" is not an integer";

@@ -43,6 +43,7 @@ TEST(JezykiKomunikatow, ReadsTheEnvironmentAsGettextDoes)
         // no entry that would lead out of the catalogues' folder
         {{{"LANGUAGE", "../../evil/xx:/tmp/xx:.xx:de"}, {"LANG", "pl_PL"}}, "", {"de"}},
         {{{"LANGUAGE", "../xx"}, {"LANG", "pl_PL"}}, "", {"pl_PL", "pl"}},
+        {{{"LANGUAGE", "..:.:de"}, {"LANG", "pl_PL"}}, "", {"de"}},
     };
     static const Srodowisko* srodowisko = nullptr; // the case's, for zmienna
     const auto zmienna = [](const char* nazwa) -> const char* {
@@ -52,6 +53,17 @@ TEST(JezykiKomunikatow, ReadsTheEnvironmentAsGettextDoes)
     for (const Case& c : cases) {
         srodowisko = &c.srodowisko;
         EXPECT_EQ(jezykiKomunikatow(zmienna, c.systemowy), c.jezyki) << testing::PrintToString(c.srodowisko);
+    }
+}
+
+// Where no catalogue answers (the tests run in the C locale), a text with
+// a count takes the English form of its count: one integer, 1500
+// integers, whatever the back-end.
+TEST(Przetlumacz, GivesTheEnglishFormOfACount)
+{
+    for (const std::size_t n : {0U, 1U, 2U, 1500U}) {
+        EXPECT_STREQ(przetlumacz("%s integer read", "%s integers read", n),
+                     n == 1 ? "%s integer read" : "%s integers read") << n;
     }
 }
 
