@@ -46,6 +46,25 @@ std::string czasPozostaly(unsigned long long sekundy)
     return sformatuj(_("%llu:%02llu:%02llu"), sekundy / 3600, sekundy / 60 % 60, sekundy % 60);
 }
 
+std::string liniaPostepu(std::uint64_t liczby, std::uint64_t bajty, std::optional<std::uint64_t> rozmiar,
+                         double sekundy, const Grupowanie& grupowanie)
+{
+    const std::string ile = pogrupowana(liczby, grupowanie);
+    if (!rozmiar || *rozmiar == 0 || bajty == 0 || bajty > *rozmiar) {
+        /* TRANSLATORS: the progress line of a pipe or a terminal. */
+        return sformatuj(przetlumacz("%s integer read", "%s integers read", liczby), ile.c_str());
+    }
+    const double przeczytane = static_cast<double>(bajty) / static_cast<double>(*rozmiar);
+    const auto zostalo = static_cast<unsigned long long>(sekundy * (1 - przeczytane) / przeczytane + 0.5);
+    /* TRANSLATORS: the progress line of a file: the integers read so far,
+       their thousands grouped as the locale groups them; how much of the
+       file that is; and the time left. A form that reads the same for
+       every count suits a line that changes as it counts. */
+    return sformatuj(przetlumacz("%s integer read, %u%% of the file, about %s left",
+                                 "%s integers read, %u%% of the file, about %s left", liczby),
+                     ile.c_str(), static_cast<unsigned>(przeczytane * 100), czasPozostaly(zostalo).c_str());
+}
+
 Postep::Postep(bool czyWidoczny, const Wejscie& wejscie) : widoczny(czyWidoczny)
 {
     if (widoczny) {
@@ -71,23 +90,8 @@ void Postep::pokaz(std::uint64_t liczby, std::uint64_t bajty)
         return;
     }
     nastepny = teraz + std::chrono::milliseconds(250);
-    const std::string ile = pogrupowana(liczby, grupowanie);
-    std::string linia;
-    if (rozmiar && *rozmiar > 0 && bajty > 0 && bajty <= *rozmiar) {
-        const double przeczytane = static_cast<double>(bajty) / static_cast<double>(*rozmiar);
-        const double sekundy = std::chrono::duration<double>(teraz - poczatek).count();
-        const auto zostalo = static_cast<unsigned long long>(sekundy * (1 - przeczytane) / przeczytane + 0.5);
-        /* TRANSLATORS: the progress line of a file: the integers read so
-           far, their thousands grouped as the locale groups them; how much
-           of the file that is; and the time left. A form that reads the
-           same for every count suits a line that changes as it counts. */
-        linia = sformatuj(przetlumacz("%s integer read, %u%% of the file, about %s left",
-                                      "%s integers read, %u%% of the file, about %s left", liczby),
-                          ile.c_str(), static_cast<unsigned>(przeczytane * 100), czasPozostaly(zostalo).c_str());
-    } else {
-        /* TRANSLATORS: the progress line of a pipe or a terminal. */
-        linia = sformatuj(przetlumacz("%s integer read", "%s integers read", liczby), ile.c_str());
-    }
+    const std::string linia = liniaPostepu(liczby, bajty, rozmiar, std::chrono::duration<double>(teraz - poczatek).count(),
+                                           grupowanie);
     // A background job draws nothing, and a line as wide as the terminal
     // would wrap, and leave a row behind when it is erased: it is cut short
     // of the last column, which the terminal may have changed since.

@@ -16,6 +16,13 @@
 // separator is one that a message may show (see pokazywalnyTekst).
 std::string pogrupowana(std::uint64_t liczba, const Grupowanie& grupowanie);
 
+// The line for `liczby` integers done and `bajty` read in `sekundy`, of a
+// file of `rozmiar` bytes where it is one: how many, how much of the file
+// (the whole percent reached) and the time left at that pace, rounded to
+// the second.
+std::string liniaPostepu(std::uint64_t liczby, std::uint64_t bajty, std::optional<std::uint64_t> rozmiar,
+                         double sekundy, const Grupowanie& grupowanie);
+
 // `sekundy` as a person reads a time left, in the user's language:
 // minutes and seconds, and hours before them past 59 minutes.
 std::string czasPozostaly(unsigned long long sekundy);

@@ -34,6 +34,7 @@ declare -A runs_in=(
     [non_blocking]=unix               # non-blocking pipes
     [progress_line]=unix              # a pseudo-terminal
     [input_output_error]=unix         # /proc/self/mem
+    [failed_read_after_output]=unix   # a TCP connection as standard input
     [small_stack]=unix                # a stack limit that ulimit sets
     [huge_sparse_file]=unix           # the count of the bytes read, apart from Wine's own
     [valgrind]=unix
@@ -343,6 +344,10 @@ case_progress_line() {
     done
     python3 "$source_dir/tests/progress.py" --columns 10 '[0-9]{4} int' "${run[@]}" || fail "progress line on 10 columns"
     python3 "$source_dir/tests/progress.py" --background 'integers read' "${run[@]}" || fail "progress line of a background job"
+    # nor where standard output is the terminal too, nor without -n
+    python3 "$source_dir/tests/progress.py" --stdout-terminal 'integers read' "${run[@]}" ||
+        fail "progress line with standard output on the terminal"
+    python3 "$source_dir/tests/progress.py" --without-n 'integers read' "${run[@]}" || fail "progress line without -n"
     # Its words take the form that the count asks for, which a catalogue
     # whose forms differ shows: the Polish rule's third for 200, 400, ...
     if [ "${WESOLE_MESSAGES:-}" = gettext ]; then
@@ -885,6 +890,14 @@ case_nothing_before_a_failed_open() {
         expect 1 "" $'wesole: standard input: Is a directory\n' file -n 5 -l -
         rmdir stdin
     fi
+}
+
+case_failed_read_after_output() {
+    # With --integers, what came before a failed read is written, and then
+    # its message: standard input a TCP connection on the loopback, reset
+    # after 100 integers.
+    command -v python3 > /dev/null || skip "python3 is not installed"
+    python3 "$source_dir/tests/reset_input.py" "${run[@]}" || fail "a read that fails after output"
 }
 
 case_input_output_error() {

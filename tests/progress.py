@@ -6,9 +6,12 @@ and that the line is gone at the end, no row of it left behind; or, with
 --no-terminal, that standard error, then a file, shows nothing at all; or,
 with --background, that a background job of that terminal, which stty
 tostop would stop at its first write there, runs to its end and draws
-nothing.
+nothing; or, with --stdout-terminal, where standard output goes to the
+terminal too, or with --without-n, a run of the first 2001 integers only,
+that the terminal shows no progress line. The line is drawn at most a few
+times a second, and leaves the cursor where it found it.
 
-    progress.py [--no-terminal | --background | --columns N] WORDS COMMAND...
+    progress.py [--no-terminal | --background | --stdout-terminal | --without-n | --columns N] WORDS COMMAND...
 
 WORDS is a pattern (Python's re) that the progress line must hold
 ("integers read", or r"[0-9],[0-9]{3} integers read"). --columns makes
@@ -38,18 +41,22 @@ def fail(message):
     sys.exit(1)
 
 
-def write_slowly(pipe):
-    with pipe:
-        for _ in range(ROUNDS):
-            pipe.write(b"7\n" * LINES)
-            pipe.flush()
-            time.sleep(0.1)
+def write_slowly(pipe, lines=LINES):
+    try:
+        with pipe:
+            for _ in range(ROUNDS * LINES // lines):
+                pipe.write(b"7\n" * lines)
+                pipe.flush()
+                time.sleep(0.1)
+    except BrokenPipeError:
+        pass  # a run of 2001 integers has all it reads
 
 
 def screen(output, columns):
     """The rows that `output` leaves on a terminal `columns` wide, which
     wraps a line at its last column: a carriage return takes the cursor to
-    its row's start, a line feed to the next row."""
+    its row's start, a line feed to the next row; and the cursor's column
+    at the end."""
     rows, row, column, pending = [[]], 0, 0, False
     for char in output:
         if char == "\r":
@@ -70,7 +77,7 @@ def screen(output, columns):
                 column += 1
         while len(rows) <= row:
             rows.append([])
-    return ["".join(r) for r in rows]
+    return ["".join(r) for r in rows], column
 
 
 def background(command):
@@ -120,13 +127,13 @@ def background(command):
 def main():
     arguments = sys.argv[1:]
     mode, columns = "terminal", 80
-    if arguments[:1] in (["--no-terminal"], ["--background"]):
+    if arguments[:1] in (["--no-terminal"], ["--background"], ["--stdout-terminal"], ["--without-n"]):
         mode = arguments.pop(0)[2:]
     elif arguments[:1] == ["--columns"]:
         columns = int(arguments[1])
         arguments = arguments[2:]
     terminal = mode != "no-terminal"
-    words, command = arguments[0], arguments[1:] + ["-n", "all", "-"]
+    words, command = arguments[0], arguments[1:] + (["-"] if mode == "without-n" else ["-n", "all", "-"])
     if mode == "background":
         try:
             status, shown = background(command)
@@ -150,8 +157,11 @@ def main():
             err = slave
         else:
             err = err_file
-        program = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=out, stderr=err)
-        writer = threading.Thread(target=write_slowly, args=(program.stdin,))
+        stdout = slave if mode == "stdout-terminal" else out
+        program = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=stdout, stderr=err)
+        # 2001 integers, over two seconds, where that is all the run reads
+        lines = 100 if mode == "without-n" else LINES
+        writer = threading.Thread(target=write_slowly, args=(program.stdin, lines))
         writer.start()
         shown = b""
         if terminal:
@@ -172,7 +182,14 @@ def main():
         err_file.seek(0)
         if not terminal:
             shown = err_file.read()
-    count = ROUNDS * LINES
+    count = 2001 if mode == "without-n" else ROUNDS * LINES
+    if mode in ("stdout-terminal", "without-n"):
+        if status != 0:
+            fail(f"exit status {status}")
+        if re.search(words, shown.decode()):
+            fail(f"the terminal showed a progress line: {shown.decode()[-200:]!r}")
+        print(f"PASS: no progress line ({mode})")
+        return
     if status != 0:
         fail(f"exit status {status}, standard error {shown!r}")
     if written != TRACE_7 * count + f"{count}\t{count}":
@@ -185,9 +202,15 @@ def main():
         return
     if not re.search(words, text):
         fail(f"the terminal never showed '{words}': {text!r}")
-    left = [row for row in screen(text, columns) if row.strip()]
+    rows, column = screen(text, columns)
+    left = [row for row in rows if row.strip()]
     if left:
         fail(f"the progress line left rows behind on {columns} columns: {left!r}")
+    if column != 0:
+        fail(f"the erased line left the cursor at column {column}")
+    draws = len(re.findall("\r[^ \r]", text))
+    if not 1 <= draws <= 8:
+        fail(f"the line was drawn {draws} times in a run of 1.5 s")
     print(f"PASS: the terminal of {columns} columns showed '{words}', and the line is gone")
 
 

@@ -9,6 +9,7 @@
 #include <climits>
 #include <clocale>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -51,6 +52,35 @@ TEST(Pogrupowana, GroupsAsTheLocaleSays)
         EXPECT_EQ(pogrupowana(c.liczba, c.grupowanie), c.pokazana) << c.liczba << " by '" << c.grupowanie.separator << "'";
     }
     std::setlocale(LC_CTYPE, "C");
+}
+
+TEST(LiniaPostepu, SaysHowFarAndHowLong)
+{
+    const Grupowanie thousands{",", "\3"};
+    struct Case {
+        std::uint64_t liczby;
+        std::uint64_t bajty;
+        std::optional<std::uint64_t> rozmiar;
+        double sekundy;
+        std::string linia;
+    };
+    const Case cases[] = {
+        // a pipe, and a file of which nothing, or more than its size, is read
+        {1, 2, std::nullopt, 1.0, "1 integer read"},
+        {19781710, 2, std::nullopt, 1.0, "19,781,710 integers read"},
+        {0, 0, 100, 1.0, "0 integers read"},
+        {5, 120, 100, 1.0, "5 integers read"},
+        // the whole percent reached, and the time left at that pace
+        {1500, 25, 100, 1.0, "1,500 integers read, 25% of the file, about 0:03 left"},
+        {1500, 999, 1000, 65.0, "1,500 integers read, 99% of the file, about 0:00 left"},
+        {1500, 10, 1000, 0.65, "1,500 integers read, 1% of the file, about 1:04 left"},
+        {1, 1, 3600, 1.0, "1 integer read, 0% of the file, about 59:59 left"},
+        {1, 1, 7508, 1.0, "1 integer read, 0% of the file, about 2:05:07 left"},
+        {1, 100, 100, 5.0, "1 integer read, 100% of the file, about 0:00 left"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(liniaPostepu(c.liczby, c.bajty, c.rozmiar, c.sekundy, thousands), c.linia) << c.linia;
+    }
 }
 
 TEST(CzasPozostaly, ShowsMinutesAndHours)

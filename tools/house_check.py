@@ -36,13 +36,13 @@ CONCERNS = [
     ("command line and help", ["command_line.*", "help.*"], 430),
     ("input", ["input_source.*", "input_text.*", "integer_reader.*"], 690),
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h"], 470),
-    ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 420),
+    ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 430),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
                                 "translation*"], 1240),
     ("platform", ["platform*"], 520),
     ("map and resources", ["README.md", "*.in"], 140),
 ]
-TOTAL = 4090
+TOTAL = 4100
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
