@@ -281,6 +281,34 @@ void checkUtf8Message(const std::string& message, const Reading& want)
             "only a character that the cut splits is left out");
 }
 
+// The message in ISO-8859-2, one byte a character: the head and tail of
+// `want`'s, and between its quotes the item's first 40 bytes or fewer, all
+// of them, each as itself or as \xHH: ASCII as the C locale shows it, and
+// above it only the letters and signs, never a C1 control (0x80 to 0x9F),
+// the no-break space (0xA0) or the soft hyphen (0xAD).
+void checkLatin2Message(const std::string& message, const Reading& want)
+{
+    const std::string open = want.head + "\"";
+    const std::string close = (want.item.size() > 40 ? "...\"" : "\"") + want.tail;
+    require(message.size() >= open.size() + close.size() && message.starts_with(open) && message.ends_with(close),
+            "the message names the file, the line and what is wrong");
+    const std::string quoted = message.substr(open.size(), message.size() - open.size() - close.size());
+    std::string bytes;
+    for (std::size_t k = 0; k < quoted.size();) {
+        const auto c = static_cast<unsigned char>(quoted[k]);
+        if (c == '\\') {
+            require(quoted.compare(k, 2, "\\x") == 0 && k + 4 <= quoted.size(), "a backslash begins \\xHH");
+            bytes += static_cast<char>(std::stoi(quoted.substr(k + 2, 2), nullptr, 16));
+            k += 4;
+            continue;
+        }
+        require(c < 0x80 ? quoted.substr(k, 1) == shown(quoted.substr(k, 1)) : c > 0xA0 && c != 0xAD,
+                "no control character, quote or blank is shown as itself");
+        bytes += quoted[k++];
+    }
+    require(bytes == want.item.substr(0, 40), "the item's first 40 bytes are shown, in order");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -301,8 +329,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Inputs are short, so small pieces stand in for the 64 KiB blocks
         // of a file: an item is the same wherever a read cuts it.
         for (const std::size_t piece : pieceSizes) {
-            for (const char* const locale : {"C", "C.UTF-8"}) {
-                require(std::setlocale(LC_CTYPE, locale) != nullptr, "the locale is there");
+            // pl_PL.ISO-8859-2 where it is installed, as CI installs it
+            for (const char* const locale : {"C", "C.UTF-8", "pl_PL.ISO-8859-2"}) {
+                if (std::setlocale(LC_CTYPE, locale) == nullptr) {
+                    require(locale == std::string_view("pl_PL.ISO-8859-2"), "the locale is there");
+                    continue;
+                }
                 TextSource source{text, piece};
                 Reading got;
                 try {
@@ -321,8 +353,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         checkMessageForm(blad.tekst());
                         require(blad.tekst() == want.head + "\"" + shown(want.item) + "\"" + want.tail,
                                 "the message names the first bad item");
-                    } else {
+                    } else if (locale == std::string_view("C.UTF-8")) {
                         checkUtf8Message(blad.tekst(), want);
+                    } else {
+                        checkLatin2Message(blad.tekst(), want);
                     }
                 }
                 require(got.liczby.size() <= limit, "no more integers are read than asked for");
