@@ -162,8 +162,10 @@ def main():
         # 2001 integers, over two seconds, where that is all the run reads
         lines = 100 if mode == "without-n" else LINES
         writer = threading.Thread(target=write_slowly, args=(program.stdin, lines))
+        started = time.monotonic()
         writer.start()
         shown = b""
+        first_draw = None  # when the terminal got its first byte, in seconds from the start
         if terminal:
             os.close(slave)
             while True:
@@ -173,6 +175,8 @@ def main():
                     break
                 if not chunk:
                     break
+                if first_draw is None:
+                    first_draw = time.monotonic() - started
                 shown += chunk
             os.close(master)
         writer.join()
@@ -211,6 +215,8 @@ def main():
     draws = len(re.findall("\r[^ \r]", text))
     if not 1 <= draws <= 8:
         fail(f"the line was drawn {draws} times in a run of 1.5 s")
+    if mode == "terminal" and first_draw is not None and first_draw < 0.9:
+        fail(f"the line was drawn {first_draw:.2f} s after the start, not after a second")
     print(f"PASS: the terminal of {columns} columns showed '{words}', and the line is gone")
 
 
