@@ -41,6 +41,7 @@ declare -A runs_in=(
     [hostile_catalogue]=gettext
     [catalogue_folders]=gettext
     [catalogue_race]=gettext
+    [catalogue_race_delayed]=gettext
     [installed_copy]=gettext
     [console]=windows                 # a console of its own
 )
@@ -733,6 +734,26 @@ case_catalogue_race() {
     wait "$flipper" 2> /dev/null || true
     [ "$evil" = 0 ] || fail "$evil of $runs runs read the other user's catalogue"
     echo "$runs runs, none read the other user's catalogue"
+}
+
+case_catalogue_race_delayed() {
+    # The same race won every time: strace holds the open of the catalogue
+    # for a second, and the symlink beside the program, in a sticky
+    # folder, is turned to another catalogue meanwhile. The program opens
+    # the folder it judged, not where the symlink leads by then.
+    command -v strace > /dev/null || skip "strace is not installed (Debian: apt-get install strace)"
+    strace -qq -o /dev/null true 2> /dev/null || skip "this system lets strace trace nothing"
+    mkdir -m 1777 sticky
+    cp "$wesole" sticky/wesole
+    catalogue 'DOBRE ' trusted/locale/xx
+    catalogue 'ZLE ' sticky/evil/xx
+    ln -s "$PWD/trusted/locale" sticky/locale
+    (sleep 0.5 && ln -sfn "$PWD/sticky/evil" sticky/locale.new && mv -T sticky/locale.new sticky/locale) &
+    local said
+    said=$(LANGUAGE=xx LC_ALL=C.UTF-8 strace -f -qq -o /dev/null -P "$PWD/sticky/locale/xx/LC_MESSAGES/wesole.mo" \
+        -e trace=openat -e inject=openat:delay_enter=1000000 sticky/wesole --bogus 2>&1 | grep -v '^strace:' || true)
+    wait
+    [[ "$said" == *"DOBRE unrecognized option"* ]] || fail "with the open held, the program said: $said"
 }
 
 case_installed_copy() {
