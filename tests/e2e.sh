@@ -345,9 +345,12 @@ case_progress_line() {
     done
     python3 "$source_dir/tests/progress.py" --columns 10 '[0-9]{4} int' "${run[@]}" || fail "progress line on 10 columns"
     python3 "$source_dir/tests/progress.py" --background 'integers read' "${run[@]}" || fail "progress line of a background job"
-    # nor where standard output is the terminal too, nor without -n
+    # nor where standard output or the input is the terminal too, nor
+    # without -n
     python3 "$source_dir/tests/progress.py" --stdout-terminal 'integers read' "${run[@]}" ||
         fail "progress line with standard output on the terminal"
+    python3 "$source_dir/tests/progress.py" --input-terminal 'integers read' "${run[@]}" ||
+        fail "progress line with the input typed at the terminal"
     python3 "$source_dir/tests/progress.py" --without-n 'integers read' "${run[@]}" || fail "progress line without -n"
     # Its words take the form that the count asks for, which a catalogue
     # whose forms differ shows: the Polish rule's third for 200, 400, ...

@@ -6,12 +6,14 @@ and that the line is gone at the end, no row of it left behind; or, with
 --no-terminal, that standard error, then a file, shows nothing at all; or,
 with --background, that a background job of that terminal, which stty
 tostop would stop at its first write there, runs to its end and draws
-nothing; or, with --stdout-terminal, where standard output goes to the
-terminal too, or with --without-n, a run of the first 2001 integers only,
-that the terminal shows no progress line. The line is drawn at most a few
+nothing; or, with --stdout-terminal or --input-terminal, where standard
+output or the input is the terminal too, the integers typed there, or with
+--without-n, a run of the first 2001 integers only, that the terminal
+shows no progress line. The line is drawn at most a few
 times a second, and leaves the cursor where it found it.
 
-    progress.py [--no-terminal | --background | --stdout-terminal | --without-n | --columns N] WORDS COMMAND...
+    progress.py [--no-terminal | --background | --stdout-terminal | --input-terminal | --without-n |
+                 --columns N] WORDS COMMAND...
 
 WORDS is a pattern (Python's re) that the progress line must hold
 ("integers read", or r"[0-9],[0-9]{3} integers read"). --columns makes
@@ -50,6 +52,13 @@ def write_slowly(pipe, lines=LINES):
                 time.sleep(0.1)
     except BrokenPipeError:
         pass  # a run of 2001 integers has all it reads
+
+
+def type_slowly(master):
+    for _ in range(ROUNDS):
+        os.write(master, b"7\n" * LINES)
+        time.sleep(0.1)
+    os.write(master, b"\x04")
 
 
 def screen(output, columns):
@@ -127,7 +136,8 @@ def background(command):
 def main():
     arguments = sys.argv[1:]
     mode, columns = "terminal", 80
-    if arguments[:1] in (["--no-terminal"], ["--background"], ["--stdout-terminal"], ["--without-n"]):
+    if arguments[:1] in (["--no-terminal"], ["--background"], ["--stdout-terminal"], ["--input-terminal"],
+                         ["--without-n"]):
         mode = arguments.pop(0)[2:]
     elif arguments[:1] == ["--columns"]:
         columns = int(arguments[1])
@@ -158,10 +168,15 @@ def main():
         else:
             err = err_file
         stdout = slave if mode == "stdout-terminal" else out
-        program = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=stdout, stderr=err)
-        # 2001 integers, over two seconds, where that is all the run reads
+        stdin = slave if mode == "input-terminal" else subprocess.PIPE
+        program = subprocess.Popen(command, stdin=stdin, stdout=stdout, stderr=err)
+        # 2001 integers, over two seconds, where that is all the run reads;
+        # typed at the terminal, line by line, and Ctrl-D at the end
         lines = 100 if mode == "without-n" else LINES
-        writer = threading.Thread(target=write_slowly, args=(program.stdin, lines))
+        if mode == "input-terminal":
+            writer = threading.Thread(target=type_slowly, args=(master,))
+        else:
+            writer = threading.Thread(target=write_slowly, args=(program.stdin, lines))
         started = time.monotonic()
         writer.start()
         shown = b""
@@ -187,7 +202,7 @@ def main():
         if not terminal:
             shown = err_file.read()
     count = 2001 if mode == "without-n" else ROUNDS * LINES
-    if mode in ("stdout-terminal", "without-n"):
+    if mode in ("stdout-terminal", "input-terminal", "without-n"):
         if status != 0:
             fail(f"exit status {status}")
         if re.search(words, shown.decode()):
