@@ -237,17 +237,24 @@ std::size_t utf8Length(const std::string& text, std::size_t at)
     return length;
 }
 
+// What `message`, which must begin with `want`'s head and end with its
+// tail, quotes between them.
+std::string quotedItem(const std::string& message, const Reading& want)
+{
+    const std::string open = want.head + "\"";
+    const std::string close = (want.item.size() > 40 ? "...\"" : "\"") + want.tail;
+    require(message.size() >= open.size() + close.size() && message.starts_with(open) && message.ends_with(close),
+            "the message names the file, the line and what is wrong");
+    return message.substr(open.size(), message.size() - open.size() - close.size());
+}
+
 // The message in C.UTF-8: the head and tail of `want`'s, and between its
 // quotes the item's first bytes, each as itself or as \xHH: ASCII as the C
 // locale shows it, no control character as itself, and only a character
 // that would pass the 40th byte left out.
 void checkUtf8Message(const std::string& message, const Reading& want)
 {
-    const std::string open = want.head + "\"";
-    const std::string close = (want.item.size() > 40 ? "...\"" : "\"") + want.tail;
-    require(message.size() >= open.size() + close.size() && message.starts_with(open) && message.ends_with(close),
-            "the message names the file, the line and what is wrong");
-    const std::string quoted = message.substr(open.size(), message.size() - open.size() - close.size());
+    const std::string quoted = quotedItem(message, want);
     std::string bytes; // those of the item that `quoted` stands for
     for (std::size_t k = 0; k < quoted.size();) {
         const auto c = static_cast<unsigned char>(quoted[k]);
@@ -288,11 +295,7 @@ void checkUtf8Message(const std::string& message, const Reading& want)
 // the no-break space (0xA0) or the soft hyphen (0xAD).
 void checkLatin2Message(const std::string& message, const Reading& want)
 {
-    const std::string open = want.head + "\"";
-    const std::string close = (want.item.size() > 40 ? "...\"" : "\"") + want.tail;
-    require(message.size() >= open.size() + close.size() && message.starts_with(open) && message.ends_with(close),
-            "the message names the file, the line and what is wrong");
-    const std::string quoted = message.substr(open.size(), message.size() - open.size() - close.size());
+    const std::string quoted = quotedItem(message, want);
     std::string bytes;
     for (std::size_t k = 0; k < quoted.size();) {
         const auto c = static_cast<unsigned char>(quoted[k]);

@@ -3,14 +3,12 @@
 // for its English original here, at build time, not from the English in a
 // Polish help. The catalogues are those made into C++ from po/: this
 // build's own, or, in a gettext build, those its tests make.
-#include "platform.h"
-#include "quoting.h"
 #include "translation.h"
 #include "translation_table.h"
+#include "utf8_locale.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <span>
 
 extern const std::span<const Katalog> WESOLE_TEST_TABLE;
@@ -19,11 +17,7 @@ namespace {
 
 TEST(Katalogi, HoldOnlyTranslationsTheProgramTakes)
 {
-    // in UTF-8, the catalogues' character set, which Windows always shows
-    przygotujZnaki();
-    if (!naWindows) {
-        ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
-    }
+    const Utf8Locale utf8;
     std::size_t sprawdzone = 0;
     for (const Katalog& katalog : WESOLE_TEST_TABLE) {
         for (const Wpis& wpis : katalog.wpisy) {
@@ -35,7 +29,6 @@ TEST(Katalogi, HoldOnlyTranslationsTheProgramTakes)
         }
     }
     EXPECT_GT(sprawdzone, 0U) << "no catalogue to check";
-    std::setlocale(LC_CTYPE, "C");
 }
 
 } // namespace

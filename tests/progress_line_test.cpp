@@ -1,13 +1,11 @@
 // The progress line's figures: a count grouped as a locale groups it, and
 // the time left.
-#include "platform.h"
 #include "progress_line.h"
-#include "quoting.h"
+#include "utf8_locale.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <clocale>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,15 +41,10 @@ TEST(Pogrupowana, GroupsAsTheLocaleSays)
         {19781710, {"\n", "\3"}, "19781710"},
         {19781710, {"\u202e", "\3"}, "19781710"},
     };
-    // in UTF-8, pl_PL.UTF-8's character set, which Windows always shows
-    przygotujZnaki();
-    if (!naWindows) {
-        ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
-    }
+    const Utf8Locale utf8; // pl_PL.UTF-8's character set
     for (const Case& c : cases) {
         EXPECT_EQ(pogrupowana(c.liczba, c.grupowanie), c.pokazana) << c.liczba << " by '" << c.grupowanie.separator << "'";
     }
-    std::setlocale(LC_CTYPE, "C");
 }
 
 TEST(LiniaPostepu, SaysHowFarAndHowLong)

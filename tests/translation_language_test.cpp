@@ -1,11 +1,9 @@
 // Which languages the environment asks messages in.
-#include "platform.h"
-#include "quoting.h"
 #include "translation.h"
+#include "utf8_locale.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <map>
 #include <string>
 #include <vector>
@@ -108,15 +106,10 @@ TEST(BezpieczneTlumaczenie, TakesNoControlsAndNoNewLines)
         // letters of another script, and typographic quotes
         {"extra operand '%s'", "nadmiarowy \u0142 „%s”", true},
     };
-    // in UTF-8, the catalogues' character set, which Windows always shows
-    przygotujZnaki();
-    if (!naWindows) {
-        ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
-    }
+    const Utf8Locale utf8;
     for (const Case& c : cases) {
         EXPECT_EQ(bezpieczneTlumaczenie(c.oryginal, c.tlumaczenie), c.bezpieczne) << c.oryginal << " -> " << c.tlumaczenie;
     }
-    std::setlocale(LC_CTYPE, "C");
 }
 
 } // namespace
