@@ -102,7 +102,8 @@ public:
             }
         }
         if (polecenie.liczniki && polecenie.lista) {
-            throw Blad(RodzajBledu::uzycie, sformatuj(_("options %s and %s are mutually exclusive"), "--counts", "--list"));
+            throw Blad(RodzajBledu::uzycie,
+                       sformatuj(_("options %s and %s are mutually exclusive"), "--counts", "--list"));
         }
         polecenie.plik = plik.value_or(domyslnyPlik);
         return polecenie;
@@ -134,7 +135,8 @@ private:
             for (const Opcja* const opcja : ktore) {
                 mozliwosci += " '--" + std::string(opcja->nazwa) + "'";
             }
-            throw Blad(RodzajBledu::uzycie, zNazwa(_("option '%s' is ambiguous; possibilities:"), argument) + mozliwosci);
+            throw Blad(RodzajBledu::uzycie,
+                       zNazwa(_("option '%s' is ambiguous; possibilities:"), argument) + mozliwosci);
         }
         const Opcja& opcja = *ktore[0];
         const std::string nazwa(opcja.nazwa);

@@ -90,8 +90,8 @@ void Postep::pokaz(std::uint64_t liczby, std::uint64_t bajty)
         return;
     }
     nastepny = teraz + std::chrono::milliseconds(250);
-    const std::string linia = liniaPostepu(liczby, bajty, rozmiar, std::chrono::duration<double>(teraz - poczatek).count(),
-                                           grupowanie);
+    const double sekundy = std::chrono::duration<double>(teraz - poczatek).count();
+    const std::string linia = liniaPostepu(liczby, bajty, rozmiar, sekundy, grupowanie);
     // A background job draws nothing, and a line as wide as the terminal
     // would wrap, and leave a row behind when it is erased: it is cut short
     // of the last column, which the terminal may have changed since.

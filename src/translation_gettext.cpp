@@ -97,11 +97,15 @@ bool zaufanePodfoldery(const fs::path& katalogi, const std::vector<std::string>&
 {
     std::error_code blad;
     for (fs::directory_iterator wpis(katalogi, blad), koniec; !blad && wpis != koniec; wpis.increment(blad)) {
+        // a folder of the language, its territory, character set or modifier
         const std::string nazwa = wpis->path().filename().string();
         const bool jezyka = std::any_of(jezyki.begin(), jezyki.end(), [&nazwa](const std::string& jezyk) {
-            return nazwa.starts_with(jezyk.substr(0, jezyk.find('_')));
+            const std::string kod = jezyk.substr(0, jezyk.find('_'));
+            const std::string_view reszta = std::string_view(nazwa).substr(std::min(kod.size(), nazwa.size()));
+            return nazwa.starts_with(kod) && (reszta.empty() || std::string_view("_.@").find(reszta[0]) != std::string_view::npos);
         });
-        if (!jezyka) {
+        std::error_code bladWpisu;
+        if (!jezyka || !wpis->is_directory(bladWpisu)) {
             continue;
         }
         const std::optional<fs::path> folder = zaufany(wpis->path());
@@ -132,7 +136,7 @@ std::string folderKatalogow()
         const fs::path folder = program.parent_path();
         const std::vector<std::string> jezyki = jezykiKomunikatow(zmiennaSrodowiska, "");
         for (const fs::path& katalogi : {folder / "locale", (folder / WESOLE_LOCALEDIR_FROM_BINDIR).lexically_normal()}) {
-            const std::optional<fs::path> sprawdzony = fs::is_directory(katalogi, blad) ? zaufany(katalogi) : std::nullopt;
+            const auto sprawdzony = fs::is_directory(katalogi, blad) ? zaufany(katalogi) : std::nullopt;
             if (sprawdzony && zaufanePodfoldery(*sprawdzony, jezyki)) {
                 return sprawdzony->string();
             }

@@ -43,7 +43,7 @@ TEST(Pogrupowana, GroupsAsTheLocaleSays)
     };
     const Utf8Locale utf8; // pl_PL.UTF-8's character set
     for (const Case& c : cases) {
-        EXPECT_EQ(pogrupowana(c.liczba, c.grupowanie), c.pokazana) << c.liczba << " by '" << c.grupowanie.separator << "'";
+        EXPECT_EQ(pogrupowana(c.liczba, c.grupowanie), c.pokazana) << c.liczba << " by " << c.grupowanie.separator;
     }
 }
 

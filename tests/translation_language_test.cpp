@@ -108,7 +108,7 @@ TEST(BezpieczneTlumaczenie, TakesNoControlsAndNoNewLines)
     };
     const Utf8Locale utf8;
     for (const Case& c : cases) {
-        EXPECT_EQ(bezpieczneTlumaczenie(c.oryginal, c.tlumaczenie), c.bezpieczne) << c.oryginal << " -> " << c.tlumaczenie;
+        EXPECT_EQ(bezpieczneTlumaczenie(c.oryginal, c.tlumaczenie), c.bezpieczne) << c.tlumaczenie;
     }
 }
 

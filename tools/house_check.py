@@ -33,7 +33,7 @@ SRC = os.path.join(ROOT, "src")
 # may take: what it takes now, to the next ten.
 CONCERNS = [
     ("the run", ["main.cpp", "errors.h"], 220),
-    ("command line and help", ["command_line.*", "help.*"], 430),
+    ("command line and help", ["command_line.*", "help.*"], 440),
     ("input", ["input_source.*", "input_text.*", "integer_reader.*"], 690),
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h"], 470),
     ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 430),
@@ -42,7 +42,7 @@ CONCERNS = [
     ("platform", ["platform*"], 520),
     ("map and resources", ["README.md", "*.in"], 140),
 ]
-TOTAL = 4100
+TOTAL = 4110
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
