@@ -181,8 +181,12 @@ void przygotujJezyk()
 // The translation when it may stand for the original, else the original.
 const char* sprawdzone(const char* oryginal, const char* tlumaczenie)
 {
+    // gettext gives the original itself where it has no translation
+    if (tlumaczenie == oryginal) {
+        return oryginal;
+    }
     const bool zgodne = zgodneDyrektywy(oryginal, tlumaczenie) && bezpieczneTlumaczenie(oryginal, tlumaczenie);
-    return tlumaczenie == oryginal || zgodne ? tlumaczenie : oryginal;
+    return zgodne ? tlumaczenie : oryginal;
 }
 
 } // namespace
