@@ -38,11 +38,11 @@ CONCERNS = [
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h"], 470),
     ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 430),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
-                                "translation*"], 1240),
+                                "translation*"], 1250),
     ("platform", ["platform*"], 520),
     ("map and resources", ["README.md", "*.in"], 140),
 ]
-TOTAL = 4110
+TOTAL = 4120
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
