@@ -11,8 +11,6 @@
 #include "standard_streams.h"
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 Wejscie::~Wejscie()
 {
@@ -27,29 +25,16 @@ void Wejscie::otworz(const std::string& sciezka)
     // file at its first byte 0x1A and change its line ends.
     deskryptor = otworzDoCzytania(sciezka);
     if (deskryptor < 0) {
-        int kod = errno;
-        // Windows will not open a directory as a file, and says only that
-        // access is denied.
-        std::error_code blad;
-        if (std::filesystem::is_directory(sciezkaSystemu(sciezka), blad)) {
-            kod = EISDIR;
-        }
-        throw Blad(RodzajBledu::wejscie, kod);
+        throw Blad(RodzajBledu::wejscie, errno);
     }
     wlasny = true;
-    odrzucKatalog();
 }
 
 void Wejscie::otworzStandardowe()
 {
     deskryptor = 0;
     jakoBajty(deskryptor);
-    odrzucKatalog();
-}
-
-void Wejscie::odrzucKatalog() const
-{
-    // Unix opens a directory, and only its first read fails.
+    // as a directory opened as a file fails
     if (katalog(deskryptor)) {
         throw Blad(RodzajBledu::wejscie, EISDIR);
     }

@@ -36,9 +36,6 @@ public:
     std::optional<std::uint64_t> rozmiar() const;
 
 private:
-    // Throws EISDIR, as a read would, where the input is a directory.
-    void odrzucKatalog() const;
-
     int deskryptor = -1;
     bool wlasny = false; // whether this object opened it, and so closes it
 };

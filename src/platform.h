@@ -52,8 +52,9 @@ bool naPierwszymPlanie(int deskryptor);
 // locale's LC_CTYPE: 0 for a combining one, 2 for a wide one.
 std::size_t kolumnyZnaku(char32_t znak);
 
-// The file `sciezka` opened for reading as bytes, or -1 with errno set;
-// and its closing.
+// The file `sciezka` opened for reading as bytes, or -1 with errno set,
+// EISDIR for a directory, which Unix would open and fail only at its
+// first read, and Windows refuse as a denied access; and its closing.
 int otworzDoCzytania(const std::string& sciezka);
 void zamknij(int deskryptor);
 

@@ -56,7 +56,13 @@ std::size_t kolumnyZnaku(char32_t znak)
 
 int otworzDoCzytania(const std::string& sciezka)
 {
-    return open(sciezka.c_str(), O_RDONLY);
+    const int deskryptor = open(sciezka.c_str(), O_RDONLY);
+    if (deskryptor >= 0 && katalog(deskryptor)) {
+        close(deskryptor);
+        errno = EISDIR;
+        return -1;
+    }
+    return deskryptor;
 }
 
 void zamknij(int deskryptor)

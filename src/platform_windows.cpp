@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
@@ -87,7 +88,13 @@ std::size_t kolumnyZnaku(char32_t)
 int otworzDoCzytania(const std::string& sciezka)
 {
     // by its UTF-16 name, which the ANSI open() would change
-    return _wopen(sciezkaSystemu(sciezka).c_str(), _O_RDONLY | _O_BINARY);
+    const int deskryptor = _wopen(sciezkaSystemu(sciezka).c_str(), _O_RDONLY | _O_BINARY);
+    if (deskryptor < 0) {
+        const int kod = errno; // which the check below may change
+        std::error_code blad;
+        errno = std::filesystem::is_directory(sciezkaSystemu(sciezka), blad) ? EISDIR : kod;
+    }
+    return deskryptor;
 }
 
 void zamknij(int deskryptor)

@@ -34,12 +34,12 @@ SRC = os.path.join(ROOT, "src")
 CONCERNS = [
     ("the run", ["main.cpp", "errors.h"], 220),
     ("command line and help", ["command_line.*", "help.*"], 440),
-    ("input", ["input_source.*", "input_text.*", "integer_reader.*"], 690),
+    ("input", ["input_source.*", "input_text.*", "integer_reader.*"], 680),
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h"], 470),
     ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 430),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
                                 "translation*"], 1250),
-    ("platform", ["platform*"], 520),
+    ("platform", ["platform*"], 530),
     ("map and resources", ["README.md", "*.in"], 140),
 ]
 TOTAL = 4120
