@@ -1,4 +1,4 @@
-// The command line: its options and its operand.
+// The command line: its options and its operands.
 //
 // Read by hand rather than with getopt_long: MinGW's getopt, which comes
 // from BSD, words every message differently from glibc's and puts the
@@ -20,7 +20,7 @@ namespace {
 
 // The program's options, in the order --help lists them, each with its
 // line there. How to add one is in src/README.md.
-constexpr std::array<Opcja, 5> tabelaOpcji{{
+constexpr std::array<Opcja, 6> tabelaOpcji{{
     {"integers", 'n', Polecenie::Co::klasyfikuj, Ustawienie::ileLiczb,
      /* TRANSLATORS: the options' lines: the option as it stands, and what
         it does from the 21st column on, as coreutils words it. 'all' is
@@ -32,6 +32,11 @@ constexpr std::array<Opcja, 5> tabelaOpcji{{
         "                    feed after them\n")},
     {"list", 'l', Polecenie::Co::klasyfikuj, Ustawienie::lista,
      N_("  -l, --list        write a table, one row per integer, in place of the trace\n")},
+    {"files0-from", '\0', Polecenie::Co::klasyfikuj, Ustawienie::listaPlikow,
+     /* TRANSLATORS: as coreutils words the --files0-from of wc. */
+     N_("      --files0-from=F\n"
+        "                    read the files named in file F, each name ended by a NUL\n"
+        "                    byte; when F is -, read the names from standard input\n")},
     {"help", '\0', Polecenie::Co::pomoc, Ustawienie::zadne,
      /* TRANSLATORS: as the help line of --help in coreutils. */
      N_("      --help        display this help and exit\n")},
@@ -70,6 +75,12 @@ std::uint64_t ileLiczb(std::string_view wartosc)
     return ile;
 }
 
+// Whether `opcja` takes an argument.
+bool zArgumentem(const Opcja& opcja)
+{
+    return opcja.ustawienie == Ustawienie::ileLiczb || opcja.ustawienie == Ustawienie::listaPlikow;
+}
+
 // Reads one command line against one table of options.
 class Rozbior {
 public:
@@ -78,7 +89,7 @@ public:
     Polecenie rozbierz(std::span<const char* const> jakieArgumenty)
     {
         argumenty = jakieArgumenty;
-        std::optional<std::string> plik;
+        std::vector<std::string> pliki;
         bool opcjeDalej = true; // until "--"
         for (; nastepny < argumenty.size();) {
             const std::string_view argument = argumenty[nastepny++];
@@ -95,17 +106,24 @@ public:
                 if (krotkie(argument.substr(1))) {
                     return polecenie;
                 }
-            } else if (plik) {
+            } else if (argument == "-" && std::find(pliki.begin(), pliki.end(), "-") != pliki.end()) {
+                // standard input, read to its end, has nothing left
                 throw Blad(RodzajBledu::uzycie, zNazwa(_("extra operand '%s'"), argument));
             } else {
-                plik = std::string(argument);
+                pliki.emplace_back(argument);
             }
         }
         if (polecenie.liczniki && polecenie.lista) {
             throw Blad(RodzajBledu::uzycie,
                        sformatuj(_("options %s and %s are mutually exclusive"), "--counts", "--list"));
         }
-        polecenie.plik = plik.value_or(domyslnyPlik);
+        if (polecenie.listaPlikow && !pliki.empty()) {
+            throw Blad(RodzajBledu::uzycie, zNazwa(_("extra operand '%s'"), pliki.front()) + "\n" +
+                                                _("file operands cannot be combined with --files0-from"));
+        }
+        if (!pliki.empty()) {
+            polecenie.pliki = std::move(pliki);
+        }
         return polecenie;
     }
 
@@ -140,7 +158,7 @@ private:
         }
         const Opcja& opcja = *ktore[0];
         const std::string nazwa(opcja.nazwa);
-        if (opcja.ustawienie != Ustawienie::ileLiczb) {
+        if (!zArgumentem(opcja)) {
             if (rowna != std::string_view::npos) {
                 throw Blad(RodzajBledu::uzycie, sformatuj(_("option '--%s' doesn't allow an argument"), nazwa.c_str()));
             }
@@ -162,7 +180,7 @@ private:
     {
         for (std::size_t k = 0; k < litery.size(); ++k) {
             const Opcja& opcja = krotka(litery.substr(k));
-            if (opcja.ustawienie != Ustawienie::ileLiczb) {
+            if (!zArgumentem(opcja)) {
                 if (zastosuj(opcja, {})) {
                     return true;
                 }
@@ -209,6 +227,9 @@ private:
             break;
         case Ustawienie::ileLiczb:
             polecenie.ile = ileLiczb(wartosc);
+            break;
+        case Ustawienie::listaPlikow:
+            polecenie.listaPlikow = std::string(wartosc);
             break;
         }
         if (opcja.co == Polecenie::Co::klasyfikuj) {

@@ -1,4 +1,4 @@
-// The command line: its options and its operand.
+// The command line: its options and its operands.
 #pragma once
 
 #include "errors.h"
@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The file read when no FILE is given.
 inline const std::string domyslnyPlik = "liczby.txt";
@@ -23,14 +24,16 @@ struct Polecenie {
     bool lista = false;                 // --list: the table in place of the trace
     bool liczniki = false;              // --counts: the counts alone
     std::optional<std::uint64_t> ile;   // --integers: how many, written as they are read
-    std::string plik = domyslnyPlik;    // "-" for standard input
+    std::vector<std::string> pliki{domyslnyPlik}; // the inputs, in order; "-" for standard input
+    std::optional<std::string> listaPlikow;       // --files0-from: the file that names the inputs
 };
 
 // An option: its long name, after "--"; its short letter, after "-", or
 // '\0' for none; what it asks for: an action that ends the command line
 // (pomoc, wersja), or klasyfikuj with the setting it makes; and its lines
-// in --help, in English. Only Ustawienie::ileLiczb takes an argument.
-enum class Ustawienie { zadne, lista, liczniki, ileLiczb };
+// in --help, in English. Only Ustawienie::ileLiczb and
+// Ustawienie::listaPlikow take an argument.
+enum class Ustawienie { zadne, lista, liczniki, ileLiczb, listaPlikow };
 struct Opcja {
     std::string_view nazwa;
     char litera;
@@ -43,14 +46,16 @@ struct Opcja {
 std::span<const Opcja> opcjeProgramu();
 
 // Reads the arguments that follow the program's name, as GNU programs
-// read theirs: options and the operand in any order, "--" ending the
+// read theirs: options and the operands in any order, "--" ending the
 // options, "-" an operand, short letters together ("-l"), long options
 // whole or by a prefix that only one of them starts with; an option's
 // argument after "=" or as the next argument, and a short one's also
 // right after its letter ("-n5"); on Windows, "/?" and "-?" for --help, as Windows
 // tools take it. The first --help or --version wins over what follows it.
-// --integers takes a count from 1 to 2^63 - 1, or "all". Throws a Blad
-// of kind uzycie, whose text names the option or operand at fault.
+// --integers takes a count from 1 to 2^63 - 1, or "all". "-" stands for
+// standard input once; --files0-from takes the place of the operands.
+// Throws a Blad of kind uzycie, whose text names the option or operand at
+// fault.
 // `opcje` are the program's options but in the tests.
 Polecenie rozbierz(std::span<const char* const> argumenty);
 Polecenie rozbierz(std::span<const char* const> argumenty, std::span<const Opcja> opcje);

@@ -60,13 +60,14 @@ std::string pomoc(std::uint64_t ileLiczb)
     return std::string(
                /* TRANSLATORS: the synopsis. OPTION and FILE are the words
                   that the rest of the help uses. */
-               _("Usage: wesole [OPTION]... [FILE]\n")) +
+               _("Usage: wesole [OPTION]... [FILE]...\n"
+                 "  or:  wesole [OPTION]... --files0-from=F\n")) +
            sformatuj(
                /* TRANSLATORS: what the program does. %llu is the count of
                   integers read without --integers, 2001. */
-               _("Tell for each of the first %llu integers in FILE, or as many as --integers\n"
-                 "says, whether it is happy (whether repeatedly summing the squares of its\n"
-                 "digits reaches 1) and, for each happy one, whether it is prime.\n"),
+               _("Tell for each of the first %llu integers in each FILE, or as many as\n"
+                 "--integers says, whether it is happy (whether repeatedly summing the squares\n"
+                 "of its digits reaches 1) and, for each happy one, whether it is prime.\n"),
                static_cast<unsigned long long>(ileLiczb)) +
            "\n" +
            sformatuj(
@@ -75,6 +76,14 @@ std::string pomoc(std::uint64_t ileLiczb)
                _("With no FILE, read %s in the current directory. When FILE is -, read\n"
                  "standard input.\n"),
                domyslnyPlik.c_str()) +
+           "\n" +
+           /* TRANSLATORS: many files. "==> FILE <==" and "file" stand as
+              they are. */
+           _("With two or more files, each is classified on its own and its output named:\n"
+             "the trace under a line \"==> FILE <==\", the counts of --counts on a line\n"
+             "with the file's name and then a line of their sums, the table with the name\n"
+             "in a first column, \"file\". A file that cannot be read is reported, and the\n"
+             "next one is tried.\n") +
            "\n" +
            opcje() + "\n" +
            /* TRANSLATORS: the input's format. */

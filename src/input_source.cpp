@@ -14,13 +14,21 @@
 
 Wejscie::~Wejscie()
 {
+    zwolnij();
+}
+
+void Wejscie::zwolnij()
+{
     if (wlasny) {
         zamknij(deskryptor);
     }
+    deskryptor = -1;
+    wlasny = false;
 }
 
 void Wejscie::otworz(const std::string& sciezka)
 {
+    zwolnij();
     // As bytes on every system: a Windows text-mode read would end the
     // file at its first byte 0x1A and change its line ends.
     deskryptor = otworzDoCzytania(sciezka);
@@ -32,6 +40,7 @@ void Wejscie::otworz(const std::string& sciezka)
 
 void Wejscie::otworzStandardowe()
 {
+    zwolnij();
     deskryptor = 0;
     jakoBajty(deskryptor);
     // as a directory opened as a file fails

@@ -18,11 +18,13 @@ public:
     Wejscie& operator=(const Wejscie&) = delete;
     ~Wejscie();
 
-    // Opens the file `sciezka` for reading. Throws a Blad of kind wejscie
-    // with the system's reason when it cannot, as for a directory.
+    // Opens the file `sciezka` for reading, in place of the input it had.
+    // Throws a Blad of kind wejscie with the system's reason when it
+    // cannot, as for a directory.
     void otworz(const std::string& sciezka);
 
-    // Reads standard input; throws as otworz does where it is a directory.
+    // Reads standard input, in place of the input it had; throws as otworz
+    // does where it is a directory.
     void otworzStandardowe();
 
     // Reads into `dokad` what the input has at hand, at least one byte
@@ -36,6 +38,8 @@ public:
     std::optional<std::uint64_t> rozmiar() const;
 
 private:
+    void zwolnij();
+
     int deskryptor = -1;
     bool wlasny = false; // whether this object opened it, and so closes it
 };

@@ -1,11 +1,12 @@
 // wesole: reads the first 2001 integers of a file (liczby.txt in the
-// current directory, another file the command line names, or standard input),
+// current directory, the files the command line names, or standard input),
 // or as many as it is asked, tells for each whether it is happy and for each
 // happy one whether it is prime, and writes the trace of every happy-number
 // test and then the two counts, or a table of every answer, or the counts
 // alone.
 #include "command_line.h"
 #include "errors.h"
+#include "file_list.h"
 #include "help.h"
 #include "input_source.h"
 #include "integer_reader.h"
@@ -26,6 +27,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 Wejscie kilof;
 
@@ -48,15 +51,15 @@ void ostrzez(const std::string& plik, std::uint64_t ile, std::uint64_t chciane)
     }
 }
 
-// Classifies the integers of the input that `polecenie` names and writes
-// what it asks for. Without --integers, the first 2001, all read and
-// checked before anything is written, so that bad input never leaves half
-// an output behind; with it, as many as it says, written as they are
-// read, in blocks, as a filter writes, with a progress line for a person
-// who waits at a terminal.
-void klasyfikuj(const Polecenie& polecenie)
+// Classifies the integers of the input `plik` as `polecenie` asks, and
+// writes them in the output's place `miejsce`; gives their counts. Without
+// --integers, the first 2001, all read and checked before anything is
+// written, so that bad input never leaves half an output behind; with it,
+// as many as it says, written as they are read, in blocks, as a filter
+// writes, with a progress line for a person who waits at a terminal. Says
+// in `wypisane` whether any of the output was written.
+Liczniki klasyfikujPlik(const Polecenie& polecenie, const std::string& plik, Miejsce miejsce, bool& wypisane)
 {
-    const std::string& plik = polecenie.plik;
     const bool naBiezaco = polecenie.ile.has_value();
     const std::uint64_t chciane = polecenie.ile.value_or(iteracje);
     // An input that cannot be opened leaves nothing written, not even the
@@ -66,8 +69,10 @@ void klasyfikuj(const Polecenie& polecenie)
     } else {
         kilof.otworz(plik);
     }
-    Wyniki wyniki(polecenie.liczniki ? Forma::liczniki : polecenie.lista ? Forma::tabela : Forma::slad);
-    const auto wyslijGotowe = [&wyniki] {
+    Wyniki wyniki(polecenie.liczniki ? Forma::liczniki : polecenie.lista ? Forma::tabela : Forma::slad,
+                  std::move(miejsce));
+    const auto wyslijGotowe = [&wyniki, &wypisane] {
+        wypisane = wypisane || !wyniki.gotowe().empty();
         wypisz(wyniki.gotowe());
         wyniki.zapomnij();
     };
@@ -100,6 +105,7 @@ void klasyfikuj(const Polecenie& polecenie)
     ostrzez(plik, ile, chciane);
     wyniki.zakoncz();
     wyslijGotowe();
+    return wyniki.liczniki();
 }
 
 // What the user is told of `blad`, met in a run that reads `plik`.
@@ -143,14 +149,51 @@ int zglosBlad(const Blad& blad, const std::string& plik)
     return 2;
 }
 
+// Classifies each input that `polecenie` names as a run of its own, in
+// order, and says whether every one was classified. Two or more name each
+// one's output, and --counts ends with their sums; an input that fails
+// has its message, counts nothing, and the next one is tried, as wc goes
+// on. A failed write ends the run.
+bool klasyfikuj(const Polecenie& polecenie)
+{
+    const std::vector<std::string> pliki =
+        polecenie.listaPlikow ? nazwyZListy(*polecenie.listaPlikow) : polecenie.pliki;
+    const bool wiele = pliki.size() > 1;
+    Liczniki razem;
+    bool wypisane = false; // any input's output
+    bool wszystkie = true;
+    for (std::size_t k = 0; k < pliki.size(); ++k) {
+        const std::string& plik = pliki[k];
+        try {
+            if (polecenie.listaPlikow) {
+                sprawdzNazwe(*polecenie.listaPlikow, k + 1, plik);
+            }
+            Miejsce miejsce{wiele ? std::optional(pokazWejscie(plik)) : std::nullopt, !wypisane};
+            razem += klasyfikujPlik(polecenie, plik, std::move(miejsce), wypisane);
+        } catch (const Blad& blad) {
+            if (blad.rodzaj() == RodzajBledu::wyjscie) {
+                throw;
+            }
+            zglosBlad(blad, plik);
+            wszystkie = false;
+        }
+    }
+    if (wiele && polecenie.liczniki) {
+        /* TRANSLATORS: the word of the last line of --counts for many
+           files, after their sums, as wc's catalogue has it. */
+        wypisz(wierszLicznikow(razem, _("total")));
+    }
+    return wszystkie;
+}
+
 // The run, for the arguments that follow the program's name.
 int uruchom(std::span<const char* const> argumenty)
 {
     jakoBajty(1); // the output leaves as it stands, with nothing translated
-    std::string plik; // the input, once the command line has named it
+    std::string plik; // --files0-from's file, the one input whose error ends the run
     try {
         const Polecenie polecenie = rozbierz(argumenty);
-        plik = polecenie.plik;
+        plik = polecenie.listaPlikow.value_or("");
         switch (polecenie.co) {
         case Polecenie::Co::pomoc:
             wypisz(pomoc(iteracje));
@@ -161,8 +204,7 @@ int uruchom(std::span<const char* const> argumenty)
         case Polecenie::Co::klasyfikuj:
             break;
         }
-        klasyfikuj(polecenie);
-        return 0;
+        return klasyfikuj(polecenie) ? 0 : 1;
     } catch (const Blad& blad) {
         return zglosBlad(blad, plik);
     } catch (const std::exception& blad) {

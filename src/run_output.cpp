@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -28,10 +29,27 @@ char* wpiszTakNie(char* w, bool odpowiedz)
 
 } // namespace
 
-Wyniki::Wyniki(Forma jaka) : forma(jaka)
+Liczniki& Liczniki::operator+=(const Liczniki& inne)
 {
-    if (forma == Forma::tabela) {
-        dopisz("line\tinteger\tsteps\thappy\tprime\n");
+    pdpnktB += inne.pdpnktB;
+    pdpnktD += inne.pdpnktD;
+    return *this;
+}
+
+std::string wierszLicznikow(const Liczniki& liczniki, std::string_view nazwa)
+{
+    return std::to_string(liczniki.pdpnktB) + '\t' + std::to_string(liczniki.pdpnktD) + '\t' + std::string(nazwa) + '\n';
+}
+
+Wyniki::Wyniki(Forma jaka, Miejsce gdzie) : forma(jaka), miejsce_(std::move(gdzie))
+{
+    if (forma == Forma::slad && miejsce_.nazwa) {
+        dopisz(miejsce_.pierwsze ? "==> " : "\n==> ");
+        dopisz(*miejsce_.nazwa);
+        dopisz(" <==\n");
+    }
+    if (forma == Forma::tabela && miejsce_.pierwsze) {
+        dopisz(miejsce_.nazwa ? "file\tline\tinteger\tsteps\thappy\tprime\n" : "line\tinteger\tsteps\thappy\tprime\n");
     }
 }
 
@@ -54,9 +72,15 @@ void Wyniki::klasyfikuj(std::span<const std::int32_t> liczby, std::span<const st
     if (forma == Forma::tabela) {
         // every integer's row tells whether it is prime, happy or not
         const std::vector<bool> czyPierwsze = ktorePierwsze(liczby);
-        char* w = miejsce(liczby.size() * najdluzszyWiersz);
+        const std::string_view nazwa = miejsce_.nazwa ? std::string_view(*miejsce_.nazwa) : std::string_view();
+        const std::size_t przedWierszem = miejsce_.nazwa ? nazwa.size() + 1 : 0;
+        char* w = miejsce(liczby.size() * (przedWierszem + najdluzszyWiersz));
         for (std::size_t i = 0; i < liczby.size(); ++i) {
             const Spacer droga = spacer(liczby[i]);
+            if (miejsce_.nazwa) {
+                w = std::copy(nazwa.begin(), nazwa.end(), w);
+                *w++ = '\t';
+            }
             w = wpiszLiczbe(w, wiersze[i]);
             *w++ = '\t';
             w = wpiszLiczbe(w, liczby[i]);
@@ -87,16 +111,20 @@ void Wyniki::klasyfikuj(std::span<const std::int32_t> liczby, std::span<const st
         std::copy_if(liczby.begin(), liczby.end(), std::back_inserter(wesole),
                      [](std::int32_t kursStatku) { return spacer(kursStatku).wesola; });
     }
-    pdpnktB += wesole.size();
-    pdpnktD += ilePierwszych(wesole);
+    suma.pdpnktB += wesole.size();
+    suma.pdpnktD += ilePierwszych(wesole);
 }
 
 void Wyniki::zakoncz()
 {
+    if (forma == Forma::liczniki && miejsce_.nazwa) {
+        dopisz(wierszLicznikow(suma, *miejsce_.nazwa));
+        return;
+    }
     if (forma == Forma::tabela) {
         return;
     }
-    std::string counts = std::to_string(pdpnktB) + '\t' + std::to_string(pdpnktD);
+    std::string counts = std::to_string(suma.pdpnktB) + '\t' + std::to_string(suma.pdpnktD);
     if (forma == Forma::liczniki) {
         counts += '\n';
     }

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,17 +17,44 @@ enum class Forma {
     liczniki, // the counts alone, and a line feed
 };
 
+// The two counts of one input or of many.
+struct Liczniki {
+    std::uint64_t pdpnktB = 0; // happy integers
+    std::uint64_t pdpnktD = 0; // happy primes
+
+    Liczniki& operator+=(const Liczniki& inne);
+};
+
+// The line that --counts writes for an input of many, or for their sums:
+// the counts, a tab, `nazwa` and a line feed, as wc writes its lines.
+std::string wierszLicznikow(const Liczniki& liczniki, std::string_view nazwa);
+
+// Where the output of one input stands in the run's: alone, named by
+// nothing, or as one of many, under `nazwa`, first or after another's.
+struct Miejsce {
+    std::optional<std::string> nazwa;
+    bool pierwsze = true;
+};
+
 class Wyniki {
 public:
-    explicit Wyniki(Forma jaka);
+    // The output of one input, which begins with what its place asks for:
+    // for one of many, the trace's header, "==> NAME <==" as head writes
+    // it, after a line feed that ends the last one's output; the table's
+    // header, in the first output only, with its column of names.
+    explicit Wyniki(Forma jaka, Miejsce gdzie = {});
 
     // Classifies `liczby`, which stood on the lines `wiersze`, after those
     // before them.
     void klasyfikuj(std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze);
 
     // Puts the end of the output after what is ready: the counts, where
-    // the form has them.
+    // the form has them, and the input's name after those of --counts for
+    // one of many.
     void zakoncz();
+
+    // The counts of the integers classified so far.
+    const Liczniki& liczniki() const { return suma; }
 
     // The output made so far and not yet taken, and its taking: the
     // caller writes it, then forgets it.
@@ -38,9 +67,9 @@ private:
     void dopisz(std::string_view tekst);
 
     Forma forma;
+    Miejsce miejsce_;
     std::vector<char> bufor; // the output ready, then room
     std::size_t zajete = 0;
     std::vector<std::int32_t> wesole; // of the integers being classified
-    std::uint64_t pdpnktB = 0;         // happy integers
-    std::uint64_t pdpnktD = 0;         // happy primes
+    Liczniki suma;
 };

@@ -48,44 +48,48 @@ TEST(Rozbierz, TakesWhatEachCallAsksFor)
         std::vector<const char*> argumenty;
         Co co;
         bool lista;
-        std::string plik;
+        std::vector<std::string> pliki;
     };
     const Case cases[] = {
-        // the file
-        {{}, Co::klasyfikuj, false, "liczby.txt"},
-        {{"dane.txt"}, Co::klasyfikuj, false, "dane.txt"},
-        {{"-"}, Co::klasyfikuj, false, "-"},
-        {{"--", "-x"}, Co::klasyfikuj, false, "-x"},
-        {{"--", "--"}, Co::klasyfikuj, false, "--"},
-        {{"a b.txt"}, Co::klasyfikuj, false, "a b.txt"},
+        // the files, in order
+        {{}, Co::klasyfikuj, false, {"liczby.txt"}},
+        {{"dane.txt"}, Co::klasyfikuj, false, {"dane.txt"}},
+        {{"-"}, Co::klasyfikuj, false, {"-"}},
+        {{"--", "-x"}, Co::klasyfikuj, false, {"-x"}},
+        {{"--", "--"}, Co::klasyfikuj, false, {"--"}},
+        {{"a b.txt"}, Co::klasyfikuj, false, {"a b.txt"}},
+        {{"b", "a", "-", "b"}, Co::klasyfikuj, false, {"b", "a", "-", "b"}},
+        {{"a", "-l", "--", "-"}, Co::klasyfikuj, true, {"a", "-"}},
+        {{"a", "-", "--help"}, Co::pomoc, false, {"liczby.txt"}},
         // --list, whole, by a prefix, by its letter, before or after FILE
-        {{"--list"}, Co::klasyfikuj, true, "liczby.txt"},
-        {{"--l"}, Co::klasyfikuj, true, "liczby.txt"},
-        {{"dane.txt", "-l"}, Co::klasyfikuj, true, "dane.txt"},
-        {{"--list", "dane.txt"}, Co::klasyfikuj, true, "dane.txt"},
-        {{"-ll", "--li", "dane.txt"}, Co::klasyfikuj, true, "dane.txt"},
-        {{"--list", "--", "-l"}, Co::klasyfikuj, true, "-l"},
+        {{"--list"}, Co::klasyfikuj, true, {"liczby.txt"}},
+        {{"--l"}, Co::klasyfikuj, true, {"liczby.txt"}},
+        {{"dane.txt", "-l"}, Co::klasyfikuj, true, {"dane.txt"}},
+        {{"--list", "dane.txt"}, Co::klasyfikuj, true, {"dane.txt"}},
+        {{"-ll", "--li", "dane.txt"}, Co::klasyfikuj, true, {"dane.txt"}},
+        {{"--list", "--", "-l"}, Co::klasyfikuj, true, {"-l"}},
         // --help and --version: the first wins, and ends the command line
-        {{"--help"}, Co::pomoc, false, "liczby.txt"},
-        {{"--h", "--version"}, Co::pomoc, false, "liczby.txt"},
-        {{"--vers", "--bogus", "a", "b"}, Co::wersja, false, "liczby.txt"},
-        {{"-l", "--version"}, Co::wersja, true, "liczby.txt"},
+        {{"--help"}, Co::pomoc, false, {"liczby.txt"}},
+        {{"--h", "--version"}, Co::pomoc, false, {"liczby.txt"}},
+        {{"--vers", "--bogus", "a", "b"}, Co::wersja, false, {"liczby.txt"}},
+        {{"-l", "--version"}, Co::wersja, true, {"liczby.txt"}},
 #ifdef _WIN32
         // "/?" asks for the help on Windows, as its tools take it
-        {{"/?"}, Co::pomoc, false, "liczby.txt"},
-        {{"-?"}, Co::pomoc, false, "liczby.txt"},
-        {{"-l", "/?", "a", "b"}, Co::pomoc, true, "liczby.txt"},
+        {{"/?"}, Co::pomoc, false, {"liczby.txt"}},
+        {{"-?"}, Co::pomoc, false, {"liczby.txt"}},
+        {{"-l", "/?", "a", "b"}, Co::pomoc, true, {"liczby.txt"}},
 #else
-        {{"/?"}, Co::klasyfikuj, false, "/?"},
+        {{"/?"}, Co::klasyfikuj, false, {"/?"}},
 #endif
-        {{"--", "/?"}, Co::klasyfikuj, false, "/?"},
+        {{"--", "/?"}, Co::klasyfikuj, false, {"/?"}},
     };
     for (const Case& c : cases) {
         const Reading reading = read(c.argumenty);
         EXPECT_EQ(reading.message, "") << describe(c.argumenty);
         EXPECT_EQ(reading.polecenie.co, c.co) << describe(c.argumenty);
         EXPECT_EQ(reading.polecenie.lista, c.lista) << describe(c.argumenty);
-        EXPECT_EQ(reading.polecenie.plik, c.plik) << describe(c.argumenty);
+        EXPECT_EQ(reading.polecenie.pliki, c.pliki) << describe(c.argumenty);
+        EXPECT_EQ(reading.polecenie.listaPlikow, std::nullopt) << describe(c.argumenty);
     }
 }
 
@@ -124,6 +128,19 @@ TEST(Rozbierz, TakesHowManyAndTheCounts)
     EXPECT_EQ(read({"-n", "--", "x"}).message, "invalid number of integers: '--'");
 }
 
+// The names from a file in place of the operands, as wc and du take them.
+TEST(Rozbierz, TakesTheFilesFromAFile)
+{
+    for (const std::vector<const char*>& argumenty : std::vector<std::vector<const char*>>{
+             {"--files0-from=-"}, {"--files0-from", "-"}, {"-c", "--files0", "-"}}) {
+        const Reading reading = read(argumenty);
+        EXPECT_EQ(reading.message, "") << describe(argumenty);
+        EXPECT_EQ(reading.polecenie.listaPlikow, "-") << describe(argumenty);
+    }
+    EXPECT_EQ(read({"--files0-from=a=b"}).polecenie.listaPlikow, "a=b");
+    EXPECT_EQ(read({"--files0-from"}).message, "option '--files0-from' requires an argument");
+}
+
 TEST(Rozbierz, NamesWhatIsWrong)
 {
     struct Case {
@@ -138,8 +155,10 @@ TEST(Rozbierz, NamesWhatIsWrong)
         {{"-x"}, "invalid option -- 'x'"},
         {{"-lx"}, "invalid option -- 'x'"},
         {{"-h"}, "invalid option -- 'h'"},
-        {{"a", "b"}, "extra operand 'b'"},
-        {{"a", "-", "--help"}, "extra operand '-'"},
+        // standard input once, the operands or --files0-from
+        {{"-", "a", "-"}, "extra operand '-'"},
+        {{"-", "--", "-", "--help"}, "extra operand '-'"},
+        {{"a", "--files0-from=b", "c"}, "extra operand 'a'\nfile operands cannot be combined with --files0-from"},
         {{"--list=yes"}, "option '--list' doesn't allow an argument"},
         {{"--li=1"}, "option '--list' doesn't allow an argument"},
         {{"--help="}, "option '--help' doesn't allow an argument"},
@@ -162,10 +181,10 @@ TEST(Rozbierz, NamesWhatIsWrong)
         // bytes that could drive a terminal are shown, never written
         {{"--\x1b[2J"}, "unrecognized option '--\\x1b[2J'"},
         {{"-\x1b"}, "invalid option -- '\\x1b'"},
-        {{"a", "b\nc d"}, "extra operand 'b\\x0ac d'"},
+        {{"--files0-from=-", "b\nc d"}, "extra operand 'b\\x0ac d'\nfile operands cannot be combined with --files0-from"},
         // and the message's own quotes, inside a name, as \xHH
         {{"--a'b"}, "unrecognized option '--a\\x27b'"},
-        {{"a", "b'c"}, "extra operand 'b\\x27c'"},
+        {{"--files0-from=-", "b'c"}, "extra operand 'b\\x27c'\nfile operands cannot be combined with --files0-from"},
         {{"-n", "1'"}, "invalid number of integers: '1\\x27'"},
     };
     for (const Case& c : cases) {

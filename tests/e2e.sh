@@ -251,7 +251,7 @@ There is NO WARRANTY, to the extent permitted by law.
     expect 0 "$version_text" "" file --vers --bogus
     expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus --help
     expect 2 "" "wesole: invalid option -- 'x'"$'\n'"$try_help" file -lx
-    expect 2 "" "wesole: extra operand 'liczby.txt'"$'\n'"$try_help" file dane.txt liczby.txt
+    expect 2 "" "wesole: extra operand '-'"$'\n'"$try_help" file - dane.txt -
     expect 2 "" "wesole: option '--list' doesn't allow an argument"$'\n'"$try_help" file --list=yes
     # a name shown safely, whatever bytes it holds (Windows allows no
     # control characters in a name)
@@ -266,7 +266,7 @@ There is NO WARRANTY, to the extent permitted by law.
     rm liczby.txt
     "${run[@]}" --help > got.out 2> got.err || fail "--help: exit status $?"
     [ ! -s got.err ] || fail "--help wrote to standard error: $(cat got.err)"
-    [ "$(head -n 1 got.out)" = 'Usage: wesole [OPTION]... [FILE]' ] || fail "--help begins: $(head -n 1 got.out)"
+    [ "$(head -n 1 got.out)" = 'Usage: wesole [OPTION]... [FILE]...' ] || fail "--help begins: $(head -n 1 got.out)"
     for option in '-l, --list' --help --version 'Exit status'; do
         grep -qF -- "$option" got.out || fail "--help does not mention $option"
     done
@@ -428,7 +428,7 @@ case_languages() {
     expect 0 "$(cat "$source_dir/tests/golden/example.list")"$'\n' "" file --list
     # the texts in the locale's character set, whatever OUTPUT_CHARSET says
     run=(env OUTPUT_CHARSET=UTF-16 LANGUAGE=pl LC_ALL=C.UTF-8 "${english[@]}")
-    expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
+    expect 2 "" "wesole: $(say 'nadmiarowy argument „-”' "extra operand '-'")"$'\n'"$try" file - -
     # LANGUAGE counts for nothing in the C locale, nor, on Unix, in one that
     # is not installed, which is C to the C library; and in it C ends the list
     local bogus_en="wesole: unrecognized option '--bogus'"$'\n'"$try_help"
@@ -467,7 +467,7 @@ case_languages_by_locale() {
     for variables in LC_ALL=pl_PL.UTF-8 'LANG=C.UTF-8 LC_MESSAGES=pl_PL.UTF-8'; do
         # shellcheck disable=SC2086 # one or two assignments
         run=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $variables "${english[@]}")
-        expect 2 "" "wesole: $(say 'nadmiarowy argument „b”' "extra operand 'b'")"$'\n'"$try" file a b
+        expect 2 "" "wesole: $(say 'nadmiarowy argument „-”' "extra operand '-'")"$'\n'"$try" file - -
     done
     # In a locale of another character set, gettext writes Polish in it;
     # a build without gettext, whose texts are UTF-8, writes English.
@@ -475,9 +475,9 @@ case_languages_by_locale() {
     if [ "$windows" = no ] && localedef -i pl_PL -f ISO-8859-2 "$work/locales/pl_PL.ISO-8859-2" > /dev/null 2>&1; then
         run=(env -u LANGUAGE -u LC_MESSAGES LOCPATH="$work/locales" LC_ALL=pl_PL.ISO-8859-2 "${english[@]}")
         if [ "${WESOLE_MESSAGES:-}" = gettext ]; then
-            expect 2 "" "$(printf 'wesole: nadmiarowy argument „b”\n%s' "$try" | iconv -f UTF-8 -t ISO-8859-2//TRANSLIT)"$'\n' file a b
+            expect 2 "" "$(printf 'wesole: nadmiarowy argument „-”\n%s' "$try" | iconv -f UTF-8 -t ISO-8859-2//TRANSLIT)"$'\n' file - -
         else
-            expect 2 "" $'wesole: extra operand \'b\'\n'"$try_help" file a b
+            expect 2 "" $'wesole: extra operand \'-\'\n'"$try_help" file - -
         fi
     fi
     if [ "$windows" = yes ]; then
@@ -486,7 +486,7 @@ case_languages_by_locale() {
         polish=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=pl_PL.UTF-8 "${wine[@]}" cmd /c "set LANG=&& $exe")
         every_message
         run=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "${wine[@]}" cmd /c "set LANG=&& $exe")
-        expect 2 "" $'wesole: extra operand \'b\'\n'"$try_help" file a b
+        expect 2 "" $'wesole: extra operand \'-\'\n'"$try_help" file - -
     fi
 }
 
@@ -544,7 +544,7 @@ every_message() {
             expect 1 "" "wesole: a\\x0ab: $missing"$'\n' file $'a\nb'
         fi
         "${run[@]}" --help > help.txt || fail "--help: exit status $?"
-        [ "$(head -n 1 help.txt)" = "$(say 'Składnia: wesole [OPCJA]... [PLIK]' 'Usage: wesole [OPTION]... [FILE]')" ] ||
+        [ "$(head -n 1 help.txt)" = "$(say 'Składnia: wesole [OPCJA]... [PLIK]...' 'Usage: wesole [OPTION]... [FILE]...')" ] ||
             fail "--help begins: $(head -n 1 help.txt)"
         local documentation=('Pełna dokumentacja: man wesole' 'Full documentation: man wesole')
         [ "$windows" = no ] ||
@@ -764,7 +764,7 @@ case_installed_copy() {
     # there, from its own place
     cmake --install "$(dirname "$wesole")" --prefix "$work/prefix" > /dev/null
     run=(env LANGUAGE=pl LC_ALL=C.UTF-8 "$work/prefix/bin/wesole")
-    expect 2 "" $'wesole: nadmiarowy argument „b”\nNapisz „wesole --help” dla uzyskania informacji.\n' file a b
+    expect 2 "" $'wesole: nadmiarowy argument „-”\nNapisz „wesole --help” dla uzyskania informacji.\n' file - -
 }
 
 case_writes_no_files() {

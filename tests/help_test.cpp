@@ -13,11 +13,13 @@ namespace {
 TEST(Pomoc, DescribesTheProgram)
 {
     const std::string help = pomoc(5);
-    EXPECT_TRUE(help.starts_with("Usage: wesole [OPTION]... [FILE]\n")) << help;
+    EXPECT_TRUE(help.starts_with("Usage: wesole [OPTION]... [FILE]...\n"
+                                 "  or:  wesole [OPTION]... --files0-from=F\n"))
+        << help;
     EXPECT_NE(help.find("the first 5 integers"), std::string::npos) << help;
     EXPECT_NE(help.find("read liczby.txt in"), std::string::npos) << help;
-    for (const char* const option : {"  -n, --integers=N  ", "  -c, --counts  ", "  -l, --list  ", "      --help  ",
-                                     "      --version  "}) {
+    for (const char* const option : {"  -n, --integers=N  ", "  -c, --counts  ", "  -l, --list  ",
+                                     "      --files0-from=F\n", "      --help  ", "      --version  "}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     // the language of messages, as this build chooses it

@@ -64,6 +64,7 @@ case $language in
             -e "s/^(wesole: unrecognized option ).*/\\1'OPTION'/"
             -e "s/^(wesole: invalid option -- ).*/\\1'C'/"
             -e "s/^(wesole: extra operand ).*/\\1'OPERAND'/"
+            -e 's/^(wesole: )lista:[0-9]+:/\1LIST:N:/'
             -e "s/^(wesole: invalid number of integers: ).*/\\1'N'/")
         ;;
     pl)
@@ -77,6 +78,7 @@ case $language in
             -e 's/^(wesole: nierozpoznana opcja ).*/\1„OPCJA”/'
             -e 's/^(wesole: błędna opcja -- ).*/\1„ZNAK”/'
             -e 's/^(wesole: nadmiarowy argument ).*/\1„ARGUMENT”/'
+            -e 's/^(wesole: )lista:[0-9]+:/\1LISTA:N:/'
             -e 's/^(wesole: błędna liczba liczb do sprawdzenia: ).*/\1„N”/')
         ;;
     *) fail "no placeholders for the language $language" ;;
@@ -86,10 +88,12 @@ esac
 # prints, normalised; `expected` counts its lines.
 message() {
     make_message "$1"
+    local input=/dev/null
+    [ ! -e stdin ] || input=stdin
     if [ "$message_how" = full ]; then
-        "${run[@]}" "${message_args[@]}" > /dev/full 2> got.err || true
+        "${run[@]}" "${message_args[@]}" < "$input" > /dev/full 2> got.err || true
     else
-        "${run[@]}" "${message_args[@]}" > /dev/null 2> got.err || true
+        "${run[@]}" "${message_args[@]}" < "$input" > /dev/null 2> got.err || true
     fi
     sed -E "${normalise[@]}" got.err
 }

@@ -5,19 +5,21 @@
 
 # The kinds, in the order the tests run them.
 message_kinds=(missing like_name too_few_1 too_few_2 too_few_5 too_few_22 too_few_12 no_integers
-    not_an_integer out_of_range write_error unrecognized_option invalid_option extra_operand
-    option_argument option_needs_argument long_option_needs_argument bad_count counts_and_list)
+    not_an_integer out_of_range write_error empty_name standard_input_name unrecognized_option
+    invalid_option extra_operand operands_and_list option_argument option_needs_argument
+    long_option_needs_argument bad_count counts_and_list)
 
 # make_message KIND: sets up, in the current folder, what makes the
 # message KIND, and sets
-#   message_args     the arguments to run wesole with (an array)
+#   message_args     the arguments to run wesole with (an array), its
+#                    standard input the file `stdin` where there is one
 #   message_how      where its standard output goes: file, or full for /dev/full
 #   message_status   its exit status
 #   message_stdout   its standard output, where that is a file
 #   message_en       its standard error, in English, without the final line feed
 #   message_pl       and in Polish
 make_message() {
-    rm -f liczby.txt liczby.txt.txt
+    rm -f liczby.txt liczby.txt.txt stdin
     message_args=() message_how=file message_status=1 message_stdout=
     local missing='liczby.txt: No such file or directory' brak='liczby.txt: Nie ma takiego pliku ani katalogu'
     # the help as a usage error points to it (help_command, where the
@@ -58,6 +60,17 @@ make_message() {
             message_how=full
             message_en='write error: No space left on device' message_pl='błąd zapisu: Brak miejsca na urządzeniu'
             ;;
+        empty_name)
+            printf '\0' > lista
+            message_args=(--files0-from=lista)
+            message_en='lista:1: invalid zero-length file name' message_pl='lista:1: błędna nazwa pliku o zerowej długości'
+            ;;
+        standard_input_name)
+            printf -- '-\0' > stdin
+            message_args=(--files0-from=-)
+            message_en="when reading file names from standard input, no file name of '-' allowed"
+            message_pl='przy czytaniu nazw plików ze standardowego wejścia plik nie może mieć nazwy „-”'
+            ;;
         unrecognized_option)
             message_args=(--bogus) message_status=2
             message_en="unrecognized option '--bogus'$try" message_pl="nierozpoznana opcja „--bogus”$napisz"
@@ -67,8 +80,13 @@ make_message() {
             message_en="invalid option -- 'x'$try" message_pl="błędna opcja -- „x”$napisz"
             ;;
         extra_operand)
-            message_args=(a b) message_status=2
-            message_en="extra operand 'b'$try" message_pl="nadmiarowy argument „b”$napisz"
+            message_args=(- -) message_status=2
+            message_en="extra operand '-'$try" message_pl="nadmiarowy argument „-”$napisz"
+            ;;
+        operands_and_list)
+            message_args=(--files0-from=- a) message_status=2
+            message_en="extra operand 'a'"$'\n'"file operands cannot be combined with --files0-from$try"
+            message_pl="nadmiarowy argument „a”"$'\n'"nie można podawać argumentów plikowych i opcji --files0-from równocześnie$napisz"
             ;;
         option_argument)
             message_args=(--list=1) message_status=2

@@ -45,7 +45,7 @@ RULES = [
      r"One byte 0x1A that is the very last byte of the input,[^;]*? is ignored",
      r"a 0x1A \(Ctrl-Z\) that ends the file is ignored"),
     ("2001 integers, or N", r"Only the first 2001 integers are read, or the first N with -n",
-     r"Only the first 2001 integers are read, or the first N with -n N", r"the first 2001 integers in FILE"),
+     r"Only the first 2001 integers are read, or the first N with -n N", r"the first 2001 integers in each FILE"),
 ]
 
 failures = []
@@ -80,13 +80,13 @@ def page_sections(page):
 def option(names):
     """An option as the texts write it, "-n N, --integers=N", as a short
     name, a long one and its argument, each "" where there is none."""
-    found = re.fullmatch(r"(?:(-[a-zA-Z])(?: [A-Z]+)?, )?(--[a-z-]*)(?:=([A-Z]+))?", names)
+    found = re.fullmatch(r"(?:(-[a-zA-Z])(?: [A-Z]+)?, )?(--[a-z0-9-]*)(?:=([A-Z]+))?", names)
     return found.groups("") if found else ("?", names, "?")
 
 
 # An option's names at the start of a line of the help, or of a tag of
 # the manual page, before its description.
-NAMES = r"((?:-[a-zA-Z](?: [A-Z]+)?, )?--[a-z-]*(?:=[A-Z]+)?)(?:\s|$)"
+NAMES = r"((?:-[a-zA-Z](?: [A-Z]+)?, )?--[a-z0-9-]*(?:=[A-Z]+)?)(?:\s|$)"
 
 
 def help_options(help_text):

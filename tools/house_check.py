@@ -32,17 +32,17 @@ SRC = os.path.join(ROOT, "src")
 # What each file of src/ is for, by name, and the most lines each concern
 # may take: what it takes now, to the next ten.
 CONCERNS = [
-    ("the run", ["main.cpp", "errors.h"], 220),
-    ("command line and help", ["command_line.*", "help.*"], 440),
-    ("input", ["input_source.*", "input_text.*", "integer_reader.*"], 680),
+    ("the run", ["main.cpp", "errors.h"], 260),
+    ("command line and help", ["command_line.*", "help.*"], 470),
+    ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*"], 750),
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h"], 470),
-    ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 430),
+    ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 490),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
                                 "translation*"], 1250),
     ("platform", ["platform*"], 530),
     ("map and resources", ["README.md", "*.in"], 140),
 ]
-TOTAL = 4120
+TOTAL = 4330
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23

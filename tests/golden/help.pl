@@ -1,16 +1,27 @@
-Składnia: wesole [OPCJA]... [PLIK]
-Sprawdza dla każdej z pierwszych 2001 liczb całkowitych z PLIKU (lub tylu,
-ile podaje --integers), czy jest wesoła (czy powtarzane sumowanie kwadratów
-jej cyfr prowadzi do 1), a dla każdej wesołej, czy jest pierwsza.
+Składnia: wesole [OPCJA]... [PLIK]...
+    albo: wesole [OPCJA]... --files0-from=P
+Sprawdza dla każdej z pierwszych 2001 liczb całkowitych z każdego PLIKU (lub
+tylu, ile podaje --integers), czy jest wesoła (czy powtarzane sumowanie
+kwadratów jej cyfr prowadzi do 1), a dla każdej wesołej, czy jest pierwsza.
 
 Jeżeli nie podano PLIKU, czytany jest plik liczby.txt z bieżącego katalogu.
 Jeżeli PLIK to „-”, czytane jest standardowe wejście.
+
+Przy dwóch lub więcej plikach każdy jest sprawdzany osobno, a jego wynik
+podpisany: ślad pod wierszem „==> PLIK <==”, liczniki z --counts w wierszu
+z nazwą pliku, a na końcu wiersz z ich sumami, tabela z nazwą w pierwszej
+kolumnie, „file”. Plik, którego nie można odczytać, jest zgłaszany,
+a sprawdzany jest następny.
 
   -n, --integers=N  sprawdzenie pierwszych N liczb całkowitych (wszystkich,
                     gdy N to „all”), z wypisywaniem wyniku w trakcie czytania
   -c, --counts      wypisanie tylko obu liczników, rozdzielonych tabulatorem,
                     i znaku nowego wiersza
   -l, --list        wypisanie zamiast śladu tabeli (jeden wiersz na liczbę)
+      --files0-from=P
+                    sprawdzenie plików o nazwach podanych w pliku P, każda
+                    zakończona znakiem NUL; gdy P to „-”, nazwy są czytane
+                    ze standardowego wejścia
       --help        wyświetlenie tego opisu i zakończenie
       --version     wyświetlenie informacji o wersji i zakończenie
 
