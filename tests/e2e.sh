@@ -285,6 +285,132 @@ There is NO WARRANTY, to the extent permitted by law.
     done
 }
 
+# Three files for the cases of many: a.txt (7 and 13), b.txt (10) and
+# bad.txt (1, then a bad item on line 2).
+many_files() {
+    printf '7 13\n' > a.txt
+    printf '10' > b.txt
+    printf '1\n4 x\n' > bad.txt
+}
+
+case_many_files() {
+    # Each form of two files, as head and wc name theirs, in English and in
+    # Polish, and standard input among them.
+    many_files
+    local english=("${run[@]}") total stdin_name
+    for language in en pl; do
+        run=("${english[@]}") total=total stdin_name='standard input'
+        if [ "$language" = pl ]; then
+            run=(env LANGUAGE=pl LC_ALL=C.UTF-8 "${english[@]}")
+            total=$(say razem total) stdin_name=$(say 'standardowe wejście' 'standard input')
+        fi
+        expect 0 $'==> a.txt <==\n.....1\t..1\t2\t2\n==> b.txt <==\n.1\t1\t0' "" file -n all a.txt b.txt
+        expect 0 $'2\t2\ta.txt\n1\t0\tb.txt\n3\t2\t'"$total"$'\n' "" file -n all -c a.txt b.txt
+        expect 0 $'file\tline\tinteger\tsteps\thappy\tprime\na.txt\t1\t7\t5\tyes\tyes\na.txt\t1\t13\t2\tyes\tyes\nb.txt\t1\t10\t1\tyes\tno\n' \
+            "" file -n all -l a.txt b.txt
+        printf '16' > stdin
+        expect 0 $'==> a.txt <==\n.....1\t..1\t2\t2\n==> '"$stdin_name"$' <==\n.......4\t0\t0' "" file -n all a.txt -
+        rm stdin
+    done
+    run=("${english[@]}")
+    # the same file twice is read twice; the one file of --files0-from is
+    # named by nothing
+    expect 0 $'2\t2\ta.txt\n2\t2\ta.txt\n4\t4\ttotal\n' "" file -n all -c a.txt a.txt
+    printf 'b.txt' > names
+    expect 0 $'1\t0\n' "" file -n all -c --files0-from=names
+}
+
+case_many_files_each_tried() {
+    # A file that cannot be opened, or holds a bad item, has its message
+    # and counts nothing, and the next is tried; without -n it leaves no
+    # output, with it what came before the bad item. Exit status 1.
+    many_files
+    local missing='No such file or directory'
+    expect 1 $'2\t2\ta.txt\n1\t0\tb.txt\n3\t2\ttotal\n' "wesole: nope.txt: $missing"$'\n' file -n all -c a.txt nope.txt b.txt
+    local bad=$'wesole: bad.txt:2: "x" is not an integer\n'
+    expect 1 $'==> a.txt <==\n.....1\t..1\t2\t2' "$bad$(short_warning 2 a.txt)"$'\n' file bad.txt a.txt
+    expect 1 $'==> bad.txt <==\n1\t4\t\n==> a.txt <==\n.....1\t..1\t2\t2' "$bad" file -n all bad.txt a.txt
+    expect 1 $'file\tline\tinteger\tsteps\thappy\tprime\na.txt\t1\t7\t5\tyes\tyes\na.txt\t1\t13\t2\tyes\tyes\n' \
+        "$(short_warning 2 a.txt)"$'\n'"$bad" file -l a.txt bad.txt
+    expect 1 $'file\tline\tinteger\tsteps\thappy\tprime\nbad.txt\t1\t1\t0\tyes\tno\nbad.txt\t2\t4\t0\tno\tno\nb.txt\t1\t10\t1\tyes\tno\n' \
+        "$bad" file -n all -l bad.txt b.txt
+    expect 1 $'2\t2\ta.txt\n2\t2\ttotal\n' "$bad" file -n all -c bad.txt a.txt
+}
+
+case_files_from_a_list() {
+    # --files0-from, from a file and from standard input: names ended by
+    # NUL, the last perhaps by the end; an empty name and "-" from standard
+    # input are errors of their own entry
+    many_files
+    printf 'a.txt\0\0b.txt\0' > names
+    expect 1 $'2\t2\ta.txt\n1\t0\tb.txt\n3\t2\ttotal\n' $'wesole: names:2: invalid zero-length file name\n' \
+        file -n all -c --files0-from=names
+    printf 'a.txt\0-\0b.txt' > stdin
+    expect 1 $'2\t2\ta.txt\n1\t0\tb.txt\n3\t2\ttotal\n' \
+        $'wesole: when reading file names from standard input, no file name of \'-\' allowed\n' \
+        file -n all -c --files0-from=-
+    printf '16' > stdin
+    printf 'a.txt\0-\0' > names
+    expect 0 $'2\t2\ta.txt\n0\t0\tstandard input\n2\t2\ttotal\n' "" file -n all -c --files0-from=names
+    rm stdin
+    : > names
+    expect 0 "" "" file -c --files0-from=names
+    expect 1 "" $'wesole: nope: No such file or directory\n' file -c --files0-from=nope
+    [ "$windows" = no ] || return 0
+    # names that hold a line feed or a tab, shown so that they break no line
+    printf '7' > $'x\ny.txt'
+    printf '13' > $'t\tb.txt'
+    printf 'x\ny.txt\0t\tb.txt\0' > names
+    expect 0 $'1\t1\tx\\x0ay.txt\n1\t1\tt\\x09b.txt\n2\t2\ttotal\n' "" file -n all -c --files0-from=names
+    expect 0 $'file\tline\tinteger\tsteps\thappy\tprime\nx\\x0ay.txt\t1\t7\t5\tyes\tyes\nt\\x09b.txt\t1\t13\t2\tyes\tyes\n' \
+        "" file -n all -l --files0-from=names
+    expect 0 $'==> x\\x0ay.txt <==\n.....1\t1\t1\n==> t\\x09b.txt <==\n..1\t1\t1' "" file -n all --files0-from=names
+}
+
+case_many_files_as_single_runs() {
+    # Each form of many files, with and without -n, is what a run of each
+    # file alone writes and says, one after another, named: the model
+    # built here from the single runs.
+    many_files
+    : > empty.txt
+    printf '1 1 1 1\n' > stdin
+    local files=(a.txt bad.txt nope.txt - empty.txt b.txt) options file name part
+    for options in '' '-n all' '-n 3' '-c' '-c -n all' '-l' '-l -n all'; do
+        # shellcheck disable=SC2206 # the options, word by word
+        local args=($options) status=0 first=yes header=
+        : > model.out
+        : > model.err
+        for file in "${files[@]}"; do
+            "${run[@]}" "${args[@]}" "$file" < stdin > part.out 2>> model.err || status=1
+            [ -s part.out ] || continue
+            name=$file
+            [ "$file" != - ] || name='standard input'
+            case $options in
+                -c*) printf '%s\t%s\n' "$(tr -d '\n' < part.out)" "$name" >> model.out ;;
+                -l*)
+                    [ -n "$header" ] || { header=yes; printf 'file\t' >> model.out; head -n 1 part.out >> model.out; }
+                    tail -n +2 part.out | sed "s/^/$name\t/" >> model.out
+                    ;;
+                *)
+                    [ "$first" = yes ] || printf '\n' >> model.out
+                    printf '==> %s <==\n' "$name" >> model.out
+                    cat part.out >> model.out
+                    ;;
+            esac
+            first=no
+        done
+        if [[ $options == -c* ]]; then
+            awk -F'\t' '{ b += $1; d += $2 } END { printf "%d\t%d\ttotal\n", b, d }' model.out > total.out
+            cat total.out >> model.out
+        fi
+        as_unix_lines model.err
+        echo "many files, with the options '$options'"
+        local want
+        want=$(cat model.out; echo .)
+        expect "$status" "${want%.}" "$(cat model.err)"$'\n' file "${args[@]}" "${files[@]}"
+    done
+}
+
 case_listing_example() {
     cp "$source_dir/examples/liczby.txt" .
     expect 0 "$(cat "$source_dir/tests/golden/example.list")"$'\n' "" file --list

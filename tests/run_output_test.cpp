@@ -11,6 +11,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,9 +19,9 @@ namespace {
 // The whole output of a run in `forma` for `liczby` on the lines
 // `wiersze`, handed over in batches of `partia` and taken after each.
 std::string output(Forma forma, const std::vector<std::int32_t>& liczby, const std::vector<std::uint64_t>& wiersze,
-                   std::size_t partia)
+                   std::size_t partia, Miejsce miejsce = {})
 {
-    Wyniki wyniki(forma);
+    Wyniki wyniki(forma, std::move(miejsce));
     std::string wynik;
     for (std::size_t od = 0; od < liczby.size(); od += partia) {
         const std::size_t ile = std::min(partia, liczby.size() - od);
@@ -63,6 +64,43 @@ TEST(Wyniki, WritesTheEndOfARunOfNoIntegers)
     EXPECT_EQ(output(Forma::slad, {}, {}, 1), "0\t0");
     EXPECT_EQ(output(Forma::liczniki, {}, {}, 1), "0\t0\n");
     EXPECT_EQ(output(Forma::tabela, {}, {}, 1), "line\tinteger\tsteps\thappy\tprime\n");
+}
+
+// One input of many: the trace under its header, after a line feed that
+// ends the last one's output; the table's header, with its column of
+// names, only in the first; the name after the counts.
+TEST(Wyniki, NamesTheOutputOfOneOfMany)
+{
+    struct Case {
+        Forma forma;
+        bool pierwsze;
+        std::string output;
+    };
+    const Case cases[] = {
+        {Forma::slad, true, "==> a b <==\n.....1\t4\t1\t1"},
+        {Forma::slad, false, "\n==> a b <==\n.....1\t4\t1\t1"},
+        {Forma::liczniki, true, "1\t1\ta b\n"},
+        {Forma::liczniki, false, "1\t1\ta b\n"},
+        {Forma::tabela, true,
+         "file\tline\tinteger\tsteps\thappy\tprime\na b\t3\t7\t5\tyes\tyes\na b\t9\t4\t0\tno\tno\n"},
+        {Forma::tabela, false, "a b\t3\t7\t5\tyes\tyes\na b\t9\t4\t0\tno\tno\n"},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t partia : {1U, 2U}) {
+            EXPECT_EQ(output(c.forma, {7, 4}, {3, 9}, partia, {"a b", c.pierwsze}), c.output) << partia;
+        }
+    }
+}
+
+// The sums of many inputs' counts, past 2^32, on the last line of --counts.
+TEST(Liczniki, SumsPastThirtyTwoBits)
+{
+    Liczniki razem;
+    const Liczniki duze{4294967295u, 4294967290u};
+    razem += duze;
+    razem += duze;
+    razem += Liczniki{2, 1};
+    EXPECT_EQ(wierszLicznikow(razem, "total"), "8589934592\t8589934581\ttotal\n");
 }
 
 // Integers from every length of walk, the longest and largest among them
