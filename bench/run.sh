@@ -2,6 +2,9 @@
 # Measures wesole and prints each figure beside the budget the project sets
 # for it (see bench/README.md for why these budgets):
 #
+#   a thousand one-line files in one run at most 0.05 times the time of a
+#   run for each;
+#
 #   the worst case against the floor: W, the 2001 largest happy primes
 #   below 2^31, against a file holding only 7, both run by wesole side by
 #   side: W at most 1.3 times the one-integer run's wall time; a
@@ -183,6 +186,25 @@ for input in worst cheap random; do
     row "$input" "$a_ms" "$b_ms" "$ratio" "$ours_i" "$factor_i" "$insn_ratio" "$ours_m" "$theirs_m" "$mem_ratio"
 done
 echo "(the output on every input above equals the plain reference's)"
+
+echo
+echo "many files: a thousand one-line files, in one run against a run for each"
+echo "(median wall time of 5 samples, each run from sh)"
+mkdir "$work/many" && cd "$work/many"
+for ((k = 1; k <= 1000; k++)); do echo "$k" > "f$k.txt"; done
+printf '"$1" -n all -c f*.txt\n' > one_run.sh
+printf 'for f in f*.txt; do "$1" -n all -c "$f"; done\n' > each_run.sh
+sh_ms() {
+    hyperfine -N --warmup 1 --runs 5 --output=null --export-csv "$work/t.csv" "sh $1 $wesole" > /dev/null 2>&1
+    awk -F, 'NR == 2 { printf "%.1f\n", $4 * 1000 }' "$work/t.csv"
+}
+one_run_ms=$(sh_ms one_run.sh)
+each_run_ms=$(sh_ms each_run.sh)
+[ "$(sh one_run.sh "$wesole" | tail -n 1)" = "$(sh each_run.sh "$wesole" |
+    awk -F'\t' '{ b += $1; d += $2 } END { print b "\t" d "\ttotal" }')" ] ||
+    { echo "the run of many files counts other than the runs of each" >&2; exit 1; }
+printf '  one run %s ms, a run for each %s ms\n' "$one_run_ms" "$each_run_ms"
+budget "one run / a run for each, wall" "$(awk -v a="$one_run_ms" -v b="$each_run_ms" 'BEGIN { printf "%.3f", a / b }')" 0.05
 
 echo
 echo "huge files: median wall time over 10 runs, and peak memory"

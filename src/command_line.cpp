@@ -14,6 +14,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,6 +87,7 @@ class Rozbior {
 public:
     explicit Rozbior(std::span<const Opcja> jakieOpcje) : opcje(jakieOpcje) {}
 
+    // Reads the command line, once: what it asks for is moved out.
     Polecenie rozbierz(std::span<const char* const> jakieArgumenty)
     {
         argumenty = jakieArgumenty;
@@ -97,14 +99,14 @@ public:
                 opcjeDalej = false;
             } else if (opcjeDalej && naWindows && (argument == "/?" || argument == "-?")) {
                 polecenie.co = Polecenie::Co::pomoc; // as Windows tools answer it
-                return polecenie;
+                return std::move(polecenie);
             } else if (opcjeDalej && argument.starts_with("--")) {
                 if (dluga(argument)) {
-                    return polecenie;
+                    return std::move(polecenie);
                 }
             } else if (opcjeDalej && argument.size() > 1 && argument.front() == '-') {
                 if (krotkie(argument.substr(1))) {
-                    return polecenie;
+                    return std::move(polecenie);
                 }
             } else if (argument == "-" && std::find(pliki.begin(), pliki.end(), "-") != pliki.end()) {
                 // standard input, read to its end, has nothing left
@@ -124,7 +126,7 @@ public:
         if (!pliki.empty()) {
             polecenie.pliki = std::move(pliki);
         }
-        return polecenie;
+        return std::move(polecenie);
     }
 
 private:

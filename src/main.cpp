@@ -156,8 +156,9 @@ int zglosBlad(const Blad& blad, const std::string& plik)
 // on. A failed write ends the run.
 bool klasyfikuj(const Polecenie& polecenie)
 {
-    const std::vector<std::string> pliki =
-        polecenie.listaPlikow ? nazwyZListy(*polecenie.listaPlikow) : polecenie.pliki;
+    const std::vector<std::string> zListy =
+        polecenie.listaPlikow ? nazwyZListy(*polecenie.listaPlikow) : std::vector<std::string>();
+    const std::vector<std::string>& pliki = polecenie.listaPlikow ? zListy : polecenie.pliki;
     const bool wiele = pliki.size() > 1;
     Liczniki razem;
     bool wypisane = false; // any input's output
