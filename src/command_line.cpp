@@ -108,11 +108,8 @@ public:
                 if (krotkie(argument.substr(1))) {
                     return std::move(polecenie);
                 }
-            } else if (argument == "-" && std::find(pliki.begin(), pliki.end(), "-") != pliki.end()) {
-                // standard input, read to its end, has nothing left
-                throw Blad(RodzajBledu::uzycie, zNazwa(_("extra operand '%s'"), argument));
             } else {
-                pliki.emplace_back(argument);
+                plik(argument, pliki);
             }
         }
         if (polecenie.liczniki && polecenie.lista) {
@@ -130,6 +127,16 @@ public:
     }
 
 private:
+    // Adds the operand `argument` to `pliki`, "-" but once: standard
+    // input, read to its end, has nothing left.
+    static void plik(std::string_view argument, std::vector<std::string>& pliki)
+    {
+        if (argument == "-" && std::find(pliki.begin(), pliki.end(), "-") != pliki.end()) {
+            throw Blad(RodzajBledu::uzycie, zNazwa(_("extra operand '%s'"), argument));
+        }
+        pliki.emplace_back(argument);
+    }
+
     // Applies the long option `argument`, "--" and a name, and "=" and its
     // argument: the option of that name, or else the only one whose name
     // starts with it. Says whether it ends the command line.

@@ -33,7 +33,7 @@ SRC = os.path.join(ROOT, "src")
 # may take: what it takes now, to the next ten.
 CONCERNS = [
     ("the run", ["main.cpp", "errors.h"], 260),
-    ("command line and help", ["command_line.*", "help.*"], 470),
+    ("command line and help", ["command_line.*", "help.*"], 480),
     ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*"], 750),
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h"], 470),
     ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 490),
@@ -42,7 +42,7 @@ CONCERNS = [
     ("platform", ["platform*"], 530),
     ("map and resources", ["README.md", "*.in"], 140),
 ]
-TOTAL = 4330
+TOTAL = 4340
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
