@@ -1,14 +1,16 @@
-// The yardstick for reading a large file: the plainest loop that reads
-// its integers, one a line or separated by any whitespace, and does
-// nothing with them but add them up. read(2) in blocks of 1 MiB and
-// std::from_chars on each integer, which is as fast as the standard
-// library reads integers.
+// The yardstick for reading a large file: the fastest plain loop that
+// reads its integers, one a line or separated by any whitespace, and does
+// nothing with them but add them up. read(2) in blocks of 1 MiB,
+// std::from_chars straight from the block into a 32-bit value, which
+// finds the integer's end as it parses it, then a step over the blanks
+// after it; nothing else.
 //
 //   plain_read FILE     writes the sum of the integers, and a line feed
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
@@ -40,30 +42,35 @@ int main(int argc, char** argv)
             std::perror("plain_read");
             return 1;
         }
-        const char* p = buffer.data();
-        const char* const end = p + carried + static_cast<std::size_t>(got);
+        char* const start = buffer.data();
+        char* end = start + carried + static_cast<std::size_t>(got);
         if (got == 0) {
-            buffer[carried] = '\n'; // the end of the file ends the last integer
+            *end++ = '\n'; // the end of the file ends the last integer
         }
-        const char* const last = got == 0 ? end + 1 : end;
-        while (true) {
-            while (p != last && blank(*p)) {
+        const char* p = start;
+        while (p != end && blank(*p)) {
+            ++p;
+        }
+        // An integer is whole when a blank follows it in the block; the
+        // last one may go on in the next read.
+        while (p != end) {
+            std::uint32_t value = 0;
+            const std::from_chars_result parsed = std::from_chars(p, end, value);
+            if (parsed.ptr == end) {
+                break;
+            }
+            if (parsed.ec != std::errc{}) {
+                std::fprintf(stderr, "plain_read: not an integer below 2^32\n");
+                return 1;
+            }
+            sum += value;
+            p = parsed.ptr;
+            while (p != end && blank(*p)) {
                 ++p;
             }
-            const char* q = p;
-            while (q != last && !blank(*q)) {
-                ++q;
-            }
-            if (q == last) {
-                break; // no whitespace after it yet
-            }
-            std::int64_t value = 0;
-            std::from_chars(p, q, value);
-            sum += static_cast<std::uint64_t>(value);
-            p = q;
         }
-        carried = static_cast<std::size_t>(last - p);
-        std::memmove(buffer.data(), p, carried);
+        carried = static_cast<std::size_t>(end - p);
+        std::memmove(start, p, carried);
         if (got == 0) {
             break;
         }
