@@ -150,82 +150,87 @@ Spacer spacer(std::int32_t a)
     return {reszta.wesola, reszta.kroki + 1};
 }
 
-std::array<bool, 4> pierwsze(const std::array<std::int32_t, 4>& a)
-{
-    std::array<bool, 4> wynik{};
-    std::array<bool, 4> runda{};
-    // A lane that needs no round runs one on 3, which takes no step.
-    std::array<std::uint32_t, 4> n{3, 3, 3, 3};
-    std::array<std::uint32_t, 4> podstawa{2, 2, 2, 2};
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        if (a[k] < 2) {
-            continue;
-        }
-        const auto liczba = static_cast<std::uint32_t>(a[k]);
-        if (liczba % 2 == 0) {
-            wynik[k] = liczba == 2;
-            continue;
-        }
-        const auto dzielnik = std::find_if(std::begin(malePierwsze), std::end(malePierwsze),
-                                           [liczba](std::uint32_t p) { return liczba % p == 0; });
-        if (dzielnik != std::end(malePierwsze)) {
-            wynik[k] = liczba == *dzielnik;
-            continue;
-        }
-        // One round decides: no odd composite below 2^31 that the small
-        // primes let through passes the round to the base of its bucket.
-        runda[k] = true;
-        n[k] = liczba;
-        podstawa[k] = podstawyKubelkow[kubelek(liczba)];
-    }
-    const std::array<bool, 4> przechodzi = przechodzaRundy(n, podstawa);
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        if (runda[k]) {
-            wynik[k] = przechodzi[k];
-        }
-    }
-    return wynik;
-}
-
-bool pierwsza(std::int32_t a)
-{
-    return pierwsze({a, 0, 0, 0})[0];
-}
-
 namespace {
 
-// Runs pierwsze over `a` four at a time, 0 padding the last four (0 is no
-// prime), and hands `kazda` each four's answers and how many of them are
-// for integers of `a`.
-template <class Kazda>
-void poCzworkach(std::span<const std::int32_t> a, Kazda&& kazda)
+// What the small primes tell of a: whether it is prime, where they decide,
+// or that a round must. No branch: each small prime's test is a product
+// and a comparison (n is a multiple of p when n times the inverse of p
+// modulo 2^32 is at most (2^32 - 1) / p).
+struct Wstepnie {
+    bool pierwsza;
+    bool runda;
+};
+Wstepnie wstepnie(std::int32_t a)
 {
-    for (std::size_t k = 0; k < a.size(); k += 4) {
-        std::array<std::int32_t, 4> czworka{};
-        const std::size_t ile = std::min<std::size_t>(4, a.size() - k);
-        std::copy_n(a.begin() + static_cast<std::ptrdiff_t>(k), ile, czworka.begin());
-        kazda(pierwsze(czworka), ile);
+    static_assert(std::size(malePierwsze) == 3 && malePierwsze[0] == 3 && malePierwsze[1] == 5 && malePierwsze[2] == 7,
+                  "the inverses below are those of 3, 5 and 7");
+    const auto n = static_cast<std::uint32_t>(a);
+    const bool male = a < 2 || n % 2 == 0 || n * 0xAAAAAAABu <= 0x55555555u || n * 0xCCCCCCCDu <= 0x33333333u ||
+                      n * 0xB6DB6DB7u <= 0x24924924u;
+    return {n == 2 || n == 3 || n == 5 || n == 7, !male};
+}
+
+// Decides each integer of `a` and hands `kazda` its index and its answer.
+// The small primes decide most; those left wait for a full group, and
+// one round decides the group's lanes side by side: no odd composite below
+// 2^31 that the small primes let through passes the round to the base of
+// its bucket. Only the last group has idle lanes, on 3, which takes no
+// step.
+template <class Kazda>
+void poGrupach(std::span<const std::int32_t> a, Kazda&& kazda)
+{
+    constexpr std::size_t pasy = 4;
+    std::array<std::uint32_t, pasy> n{};
+    std::array<std::uint32_t, pasy> podstawa{};
+    std::array<std::size_t, pasy> ktore{};
+    std::size_t wGrupie = 0;
+    const auto rozstrzygnij = [&] {
+        std::fill(n.begin() + static_cast<std::ptrdiff_t>(wGrupie), n.end(), 3);
+        std::fill(podstawa.begin() + static_cast<std::ptrdiff_t>(wGrupie), podstawa.end(), 2);
+        const std::array<bool, pasy> przechodzi = przechodzaRundy(n, podstawa);
+        for (std::size_t k = 0; k < wGrupie; ++k) {
+            kazda(ktore[k], przechodzi[k]);
+        }
+        wGrupie = 0;
+    };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const Wstepnie w = wstepnie(a[i]);
+        if (!w.runda) {
+            kazda(i, w.pierwsza);
+            continue;
+        }
+        const auto liczba = static_cast<std::uint32_t>(a[i]);
+        n[wGrupie] = liczba;
+        podstawa[wGrupie] = podstawyKubelkow[kubelek(liczba)];
+        ktore[wGrupie] = i;
+        if (++wGrupie == pasy) {
+            rozstrzygnij();
+        }
+    }
+    if (wGrupie > 0) {
+        rozstrzygnij();
     }
 }
 
 } // namespace
 
+bool pierwsza(std::int32_t a)
+{
+    bool wynik = false;
+    poGrupach(std::span(&a, 1), [&wynik](std::size_t, bool odpowiedz) { wynik = odpowiedz; });
+    return wynik;
+}
+
 std::vector<bool> ktorePierwsze(std::span<const std::int32_t> a)
 {
-    std::vector<bool> wynik;
-    wynik.reserve(a.size());
-    poCzworkach(a, [&wynik](const std::array<bool, 4>& odpowiedzi, std::size_t ile) {
-        wynik.insert(wynik.end(), odpowiedzi.begin(), odpowiedzi.begin() + static_cast<std::ptrdiff_t>(ile));
-    });
+    std::vector<bool> wynik(a.size());
+    poGrupach(a, [&wynik](std::size_t k, bool odpowiedz) { wynik[k] = odpowiedz; });
     return wynik;
 }
 
 std::size_t ilePierwszych(std::span<const std::int32_t> a)
 {
     std::size_t ile = 0;
-    poCzworkach(a, [&ile](const std::array<bool, 4>& odpowiedzi, std::size_t wCzworce) {
-        ile += static_cast<std::size_t>(
-            std::count(odpowiedzi.begin(), odpowiedzi.begin() + static_cast<std::ptrdiff_t>(wCzworce), true));
-    });
+    poGrupach(a, [&ile](std::size_t, bool odpowiedz) { ile += odpowiedz; });
     return ile;
 }

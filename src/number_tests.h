@@ -2,7 +2,6 @@
 // prime test: the two tests the batch applies to each integer it reads.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -45,12 +44,9 @@ Spacer spacer(std::int32_t a);
 // Whether a is prime. False for every a below 2.
 bool pierwsza(std::int32_t a);
 
-// Whether each of four integers is prime: pierwsza of each, but the four
-// side by side, which a processor runs nearly twice as fast as one after
-// another.
-std::array<bool, 4> pierwsze(const std::array<std::int32_t, 4>& a);
-
 // Whether each of the integers is prime, and how many of them are: the
-// same answers as pierwsza's, at pierwsze's speed.
+// same answers as pierwsza's, the small primes first, and then rounds only
+// on full groups of four of those they leave, side by side, which a
+// processor runs nearly twice as fast as one after another.
 std::vector<bool> ktorePierwsze(std::span<const std::int32_t> a);
 std::size_t ilePierwszych(std::span<const std::int32_t> a);

@@ -153,9 +153,11 @@ TEST(Pierwsza, MatchesTrialDivisionOnTheLargestHappyIntegers)
     }
 }
 
-// The lanes of pierwsze must not leak into each other: every lane of every
-// four drawn from values of all sizes and kinds answers as trial division.
-TEST(Pierwsze, AnswersEachLaneOnItsOwn)
+// The lanes of the groups must not leak into each other: every integer of
+// batches drawn from values of all sizes and kinds, in every mix of those
+// the small primes decide and those a round does, answers as trial
+// division.
+TEST(KtorePierwsze, AnswersEachLaneOnItsOwn)
 {
     const std::int32_t values[] = {
         std::numeric_limits<std::int32_t>::min(), -7, 0, 1, 2, 3, 4, 7, 9, 25, 97, 121,
@@ -163,9 +165,9 @@ TEST(Pierwsze, AnswersEachLaneOnItsOwn)
     };
     constexpr std::size_t count = std::size(values);
     for (std::size_t k = 0; k < count * count; ++k) {
-        const std::array<std::int32_t, 4> a = {
-            values[k % count], values[k / count], values[(k * 7 + 3) % count], values[(k * 13 + 5) % count]};
-        const std::array<bool, 4> answers = pierwsze(a);
+        const std::vector<std::int32_t> a = {values[k % count], values[k / count], values[(k * 7 + 3) % count],
+                                             values[(k * 13 + 5) % count], values[(k * 3 + 1) % count]};
+        const std::vector<bool> answers = ktorePierwsze(a);
         for (std::size_t lane = 0; lane < a.size(); ++lane) {
             EXPECT_EQ(answers[lane], referencePrime(a[lane])) << "lane " << lane << ", a = " << a[lane];
         }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -24,15 +25,18 @@ int main()
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
             std::uint64_t found = 0;
-            // Four consecutive integers at a time, through the four lanes
-            // of the test that the program runs.
-            for (std::uint64_t start = 4 * t; start < end; start += 4 * threads) {
-                std::array<std::int32_t, 4> a{};
-                for (std::size_t k = 0; k < a.size(); ++k) {
+            // Blocks of consecutive integers, through the batches of the
+            // test that the program runs, whose groups of four then mix
+            // integers from all over the block.
+            constexpr std::uint64_t block = 4096;
+            std::vector<std::int32_t> a(block);
+            for (std::uint64_t start = block * t; start < end; start += block * threads) {
+                const std::size_t count = static_cast<std::size_t>(std::min(block, end - start));
+                for (std::size_t k = 0; k < count; ++k) {
                     a[k] = static_cast<std::int32_t>(start + k);
                 }
-                const std::array<bool, 4> answers = pierwsze(a);
-                for (std::size_t k = 0; k < a.size(); ++k) {
+                const std::vector<bool> answers = ktorePierwsze(std::span(a).first(count));
+                for (std::size_t k = 0; k < count; ++k) {
                     const std::uint64_t n = start + k;
                     const bool prime = n == 2 || (n % 2 == 1 && !notPrime[n / 2]);
                     found += prime;
