@@ -21,7 +21,7 @@ namespace {
 
 // The program's options, in the order --help lists them, each with its
 // line there. How to add one is in src/README.md.
-constexpr std::array<Opcja, 6> tabelaOpcji{{
+constexpr std::array<Opcja, 7> tabelaOpcji{{
     {"integers", 'n', Polecenie::Co::klasyfikuj, Ustawienie::ileLiczb,
      /* TRANSLATORS: the options' lines: the option as it stands, and what
         it does from the 21st column on, as coreutils words it. 'all' is
@@ -33,6 +33,9 @@ constexpr std::array<Opcja, 6> tabelaOpcji{{
         "                    feed after them\n")},
     {"list", 'l', Polecenie::Co::klasyfikuj, Ustawienie::lista,
      N_("  -l, --list        write a table, one row per integer, in place of the trace\n")},
+    {"jobs", 'j', Polecenie::Co::klasyfikuj, Ustawienie::ileWatkow,
+     N_("  -j, --jobs=N      with --integers, classify on N threads; by default on as\n"
+        "                    many as there are cores to run on, at most 8\n")},
     {"files0-from", '\0', Polecenie::Co::klasyfikuj, Ustawienie::listaPlikow,
      /* TRANSLATORS: as coreutils words the --files0-from of wc. */
      N_("      --files0-from=F\n"
@@ -53,14 +56,10 @@ std::string zNazwa(const char* wzor, std::string_view nazwa)
     return sformatuj(wzor, pokazNazwe(nazwa, wzor).c_str());
 }
 
-// The count that --integers gives: 1 to 2^63 - 1 in decimal digits, or
-// "all".
-std::uint64_t ileLiczb(std::string_view wartosc)
+// A count of decimal digits alone, from 1 to `najwiecej`. Throws, worded by
+// `wzor` (translated only then), for any other text.
+std::uint64_t liczba(std::string_view wartosc, std::uint64_t najwiecej, const char* wzor)
 {
-    if (wartosc == "all") {
-        return wszystkie;
-    }
-    constexpr std::uint64_t najwiecej = std::numeric_limits<std::int64_t>::max();
     std::uint64_t ile = 0;
     for (const char znak : wartosc) {
         const auto cyfra = static_cast<unsigned>(static_cast<unsigned char>(znak) - '0');
@@ -71,15 +70,32 @@ std::uint64_t ileLiczb(std::string_view wartosc)
         ile = ile * 10 + cyfra;
     }
     if (ile == 0) {
-        throw Blad(RodzajBledu::uzycie, zNazwa(_("invalid number of integers: '%s'"), wartosc));
+        throw Blad(RodzajBledu::uzycie, zNazwa(_(wzor), wartosc));
     }
     return ile;
+}
+
+// The count that --integers gives: 1 to 2^63 - 1 in decimal digits, or
+// "all".
+std::uint64_t ileLiczb(std::string_view wartosc)
+{
+    if (wartosc == "all") {
+        return wszystkie;
+    }
+    return liczba(wartosc, std::numeric_limits<std::int64_t>::max(), N_("invalid number of integers: '%s'"));
+}
+
+// The count that --jobs gives: 1 to najwiecejWatkow in decimal digits.
+unsigned ileWatkow(std::string_view wartosc)
+{
+    return static_cast<unsigned>(liczba(wartosc, najwiecejWatkow, N_("invalid number of threads: '%s'")));
 }
 
 // Whether `opcja` takes an argument.
 bool zArgumentem(const Opcja& opcja)
 {
-    return opcja.ustawienie == Ustawienie::ileLiczb || opcja.ustawienie == Ustawienie::listaPlikow;
+    return opcja.ustawienie == Ustawienie::ileLiczb || opcja.ustawienie == Ustawienie::ileWatkow ||
+           opcja.ustawienie == Ustawienie::listaPlikow;
 }
 
 // Reads one command line against one table of options.
@@ -236,6 +252,9 @@ private:
             break;
         case Ustawienie::ileLiczb:
             polecenie.ile = ileLiczb(wartosc);
+            break;
+        case Ustawienie::ileWatkow:
+            polecenie.watki = ileWatkow(wartosc);
             break;
         case Ustawienie::listaPlikow:
             polecenie.listaPlikow = std::string(wartosc);

@@ -24,6 +24,7 @@ struct Polecenie {
     bool lista = false;                 // --list: the table in place of the trace
     bool liczniki = false;              // --counts: the counts alone
     std::optional<std::uint64_t> ile;   // --integers: how many, written as they are read
+    std::optional<unsigned> watki;      // --jobs: on how many threads, with --integers
     std::vector<std::string> pliki{domyslnyPlik}; // the inputs, in order; "-" for standard input
     std::optional<std::string> listaPlikow;       // --files0-from: the file that names the inputs
 };
@@ -31,9 +32,12 @@ struct Polecenie {
 // An option: its long name, after "--"; its short letter, after "-", or
 // '\0' for none; what it asks for: an action that ends the command line
 // (pomoc, wersja), or klasyfikuj with the setting it makes; and its lines
-// in --help, in English. Only Ustawienie::ileLiczb and
-// Ustawienie::listaPlikow take an argument.
-enum class Ustawienie { zadne, lista, liczniki, ileLiczb, listaPlikow };
+// in --help, in English. Only Ustawienie::ileLiczb, Ustawienie::ileWatkow
+// and Ustawienie::listaPlikow take an argument.
+enum class Ustawienie { zadne, lista, liczniki, ileLiczb, ileWatkow, listaPlikow };
+
+// The most threads that --jobs takes.
+inline constexpr unsigned najwiecejWatkow = 256;
 struct Opcja {
     std::string_view nazwa;
     char litera;
@@ -52,7 +56,8 @@ std::span<const Opcja> opcjeProgramu();
 // argument after "=" or as the next argument, and a short one's also
 // right after its letter ("-n5"); on Windows, "/?" and "-?" for --help, as Windows
 // tools take it. The first --help or --version wins over what follows it.
-// --integers takes a count from 1 to 2^63 - 1, or "all". "-" stands for
+// --integers takes a count from 1 to 2^63 - 1, or "all"; --jobs a count
+// from 1 to najwiecejWatkow. "-" stands for
 // standard input once; --files0-from takes the place of the operands.
 // Throws a Blad of kind uzycie, whose text names the option or operand at
 // fault.

@@ -119,8 +119,10 @@ const char* krotkaLiczba(const char* p, const char* const koniec, std::uint64_t&
     return cala && wZakresie(liczba) ? za : nullptr;
 }
 
+} // namespace
+
 // One item as far as it has been read, which may be across many blocks.
-class Element {
+class Czytnik::Element {
 public:
     bool pusty() const { return dlugosc == 0; }
 
@@ -159,16 +161,16 @@ public:
     std::int32_t liczba() const { return static_cast<std::int32_t>(wartosc); }
 
     // Throws the message that names the item, which is no integer in
-    // range, standing on line `wiersz` of the input `plik`.
-    [[noreturn]] void zglosBlad(const std::string& plik, std::uint64_t wiersz) const
+    // range, standing on line `naWierszu` of the input `wPliku`.
+    [[noreturn]] void zglosBlad(const std::string& wPliku, std::uint64_t naWierszu) const
     {
         // the item as the message's format shows it between its quotes
         const auto pokazany = [this](const char* wzor) {
             const std::string_view bajty(poczatek.data(), std::min(dlugosc, poczatek.size()));
             return pokazElement(bajty, wzor, pokazywane) + (dlugosc > pokazywane ? "..." : "");
         };
-        const auto linia = static_cast<unsigned long long>(wiersz);
-        const std::string nazwa = pokazWejscie(plik);
+        const auto linia = static_cast<unsigned long long>(naWierszu);
+        const std::string nazwa = pokazWejscie(wPliku);
         if (dobry && cyfry) {
             const char* const wzor = _("%s:%llu: \"%s\" is out of range %d to %d");
             throw Blad(RodzajBledu::dane,
@@ -189,136 +191,117 @@ private:
     std::uint64_t wartosc = 0;
 };
 
-// The reading of the items, a block of text at a time, handing the
-// integers on in batches.
-class Odczyt {
-public:
-    Odczyt(const std::string& jakiPlik, std::uint64_t ileLiczb, const Odbiorca& jakiOdbiorca)
-        : plik(jakiPlik), chciane(ileLiczb), zostalo(ileLiczb), odbiorca(jakiOdbiorca)
-    {
-    }
+Czytnik::Czytnik(const std::string& jakiPlik, std::uint64_t ileLiczb, const Odbiorca& jakiOdbiorca,
+                 std::uint64_t odWiersza, bool zWiadomoscia)
+    : plik(jakiPlik), chciane(ileLiczb), zostalo(ileLiczb), odbiorca(jakiOdbiorca), wiersz_(odWiersza),
+      wiadomosc(zWiadomoscia), element(std::make_unique<Element>())
+{
+}
 
-    // Takes the items of `blok`, and the rest of an item that the last one
-    // cut, and hands on the integers it has; says whether it now has the
-    // last integer wanted. An item that `blok` cuts is kept for the next.
-    bool wez(std::span<const char> blok)
-    {
-        const bool dosc = wezLiczby(blok);
-        oddaj();
-        return dosc;
-    }
+Czytnik::~Czytnik() = default;
 
-    // How many integers it has read.
-    std::uint64_t ile() const { return chciane - zostalo; }
+bool Czytnik::wez(std::span<const char> blok)
+{
+    const bool dosc = zostalo == 0 || wezLiczby(blok);
+    oddaj();
+    return dosc;
+}
 
-private:
-    bool wezLiczby(std::span<const char> blok)
-    {
-        const char* p = blok.data();
-        const char* const koniec = p + blok.size();
-        while (p != koniec) {
-            if (element.pusty()) {
-                // a run of blanks, then most often a plain integer, each in
-                // a loop of its own, which keeps them fast
-                if (poBialych(p, koniec)) {
-                    return false;
+void Czytnik::zakoncz()
+{
+    wez(std::span(" ", 1));
+}
+
+bool Czytnik::wezLiczby(std::span<const char> blok)
+{
+    const char* p = blok.data();
+    const char* const koniec = p + blok.size();
+    while (p != koniec) {
+        if (element->pusty()) {
+            // a run of blanks, then most often a plain integer, each in
+            // a loop of its own, which keeps them fast
+            if (poBialych(p, koniec)) {
+                return false;
+            }
+            std::uint64_t liczba = 0;
+            if (const char* const za = krotkaLiczba(p, koniec, liczba)) {
+                p = za;
+                if (dodaj(static_cast<std::int32_t>(liczba))) {
+                    return true;
                 }
-                std::uint64_t liczba = 0;
-                if (const char* const za = krotkaLiczba(p, koniec, liczba)) {
-                    p = za;
-                    if (dodaj(static_cast<std::int32_t>(liczba))) {
-                        return true;
-                    }
-                    continue;
-                }
+                continue;
             }
-            p = element.wez(p, koniec);
-            if (p == koniec) {
-                break; // the item may go on in the next block
-            }
-            if (!element.calkowita()) {
-                zglos();
-            }
-            if (dodaj(element.liczba())) {
-                return true;
-            }
-            element = Element{};
         }
-        if (element.przeczytanyDosc()) {
-            zglos(); // the item is bad
+        p = element->wez(p, koniec);
+        if (p == koniec) {
+            break; // the item may go on in the next block
         }
-        return false;
+        if (!element->calkowita()) {
+            zglos();
+        }
+        if (dodaj(element->liczba())) {
+            return true;
+        }
+        *element = Element{};
     }
-
-    // Moves `p`, short of `koniec`, past the blanks there, and counts their
-    // lines; says whether they end the block.
-    bool poBialych(const char*& p, const char* const koniec)
-    {
-        for (; bialy(*p); ++p) {
-            wiersz += *p == '\n';
-            if (p + 1 == koniec) {
-                return true;
-            }
-        }
-        return false;
+    if (element->przeczytanyDosc()) {
+        zglos(); // the item is bad
     }
+    return false;
+}
 
-    // Says whether that was the last integer wanted.
-    bool dodaj(std::int32_t liczba)
-    {
-        liczby[wPartii] = liczba;
-        wiersze[wPartii] = wiersz;
-        if (++wPartii == partia) {
-            oddaj();
-        }
-        return --zostalo == 0;
-    }
-
-    void oddaj()
-    {
-        if (wPartii > 0) {
-            odbiorca(std::span(liczby.get(), wPartii), std::span(wiersze.get(), wPartii));
-            wPartii = 0;
+bool Czytnik::poBialych(const char*& p, const char* const koniec)
+{
+    for (; bialy(*p); ++p) {
+        wiersz_ += *p == '\n';
+        if (p + 1 == koniec) {
+            return true;
         }
     }
+    return false;
+}
 
-    // The bad item in `element`, once the integers before it are handed on.
-    [[noreturn]] void zglos()
-    {
+bool Czytnik::dodaj(std::int32_t liczba)
+{
+    liczby[wPartii] = liczba;
+    wiersze[wPartii] = wiersz_;
+    if (++wPartii == partia) {
         oddaj();
-        element.zglosBlad(plik, wiersz);
     }
+    return --zostalo == 0;
+}
 
-    const std::string& plik;
-    const std::uint64_t chciane;
-    std::uint64_t zostalo; // integers still wanted
-    const Odbiorca& odbiorca;
-    std::uint64_t wiersz = 1;
-    Element element;
-    // the batch not yet handed on: on the heap, as the program runs in a
-    // small stack, and not cleared first, as only what is written is read
-    static constexpr std::size_t partia = 4096;
-    std::unique_ptr<std::int32_t[]> liczby{new std::int32_t[partia]};
-    std::unique_ptr<std::uint64_t[]> wiersze{new std::uint64_t[partia]};
-    std::size_t wPartii = 0;
-};
+void Czytnik::oddaj()
+{
+    if (wPartii > 0) {
+        odbiorca(std::span(liczby.get(), wPartii), std::span(wiersze.get(), wPartii));
+        wPartii = 0;
+    }
+}
 
-} // namespace
+void Czytnik::zglos()
+{
+    oddaj();
+    if (!wiadomosc) {
+        throw ZlyElement{};
+    }
+    element->zglosBlad(plik, wiersz_);
+}
 
 std::uint64_t czytajLiczby(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile,
                            const Odbiorca& odbiorca)
 {
-    Odczyt odczyt(plik, ile, odbiorca);
+    Czytnik czytnik(plik, ile, odbiorca);
     if (ile == 0) {
         return 0;
     }
     Tekst tekst(zrodlo);
     for (std::span<const char> blok = tekst.pierwszy(); !blok.empty(); blok = tekst.nastepny()) {
-        if (odczyt.wez(blok)) {
-            return odczyt.ile();
+        if (czytnik.wez(blok)) {
+            return czytnik.ile();
         }
     }
     // The end of the input ends the last item as whitespace would.
-    odczyt.wez(std::span(" ", 1));
-    return odczyt.ile();
+    czytnik.zakoncz();
+    return czytnik.ile();
 }

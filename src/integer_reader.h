@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -35,3 +36,62 @@ using Odbiorca = std::function<void(std::span<const std::int32_t> liczby, std::s
 // read passes its Blad up.
 std::uint64_t czytajLiczby(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile,
                            const Odbiorca& odbiorca);
+
+// What a Czytnik that words no message throws at the first bad item, in
+// place of the Blad: only that there is one, once the integers before it
+// are handed over.
+struct ZlyElement {};
+
+// The reader that czytajLiczby runs, for a caller that hands it the text
+// itself, a block at a time: the first `ile` integers from line `wiersz`
+// on, handed to `odbiorca` in batches, all it has before each block ends.
+// Where `zWiadomoscia` is false it throws ZlyElement at a bad item, and
+// so calls nothing that a thread other than the main one may not: no
+// message is worded.
+class Czytnik {
+public:
+    Czytnik(const std::string& plik, std::uint64_t ile, const Odbiorca& odbiorca, std::uint64_t wiersz = 1,
+            bool zWiadomoscia = true);
+    Czytnik(const Czytnik&) = delete;
+    Czytnik& operator=(const Czytnik&) = delete;
+    ~Czytnik();
+
+    // Takes the items of `blok`, and the rest of an item that the last one
+    // cut, and hands on the integers it has; says whether it now has the
+    // last integer wanted. An item that `blok` cuts is kept for the next.
+    bool wez(std::span<const char> blok);
+
+    // The end of the text, which ends the last item as whitespace would.
+    void zakoncz();
+
+    // How many integers it has read, and the line it has come to.
+    std::uint64_t ile() const { return chciane - zostalo; }
+    std::uint64_t wiersz() const { return wiersz_; }
+
+private:
+    class Element;
+
+    bool wezLiczby(std::span<const char> blok);
+    // Moves `p`, short of `koniec`, past the blanks there, and counts their
+    // lines; says whether they end the block.
+    bool poBialych(const char*& p, const char* koniec);
+    // Says whether that was the last integer wanted.
+    bool dodaj(std::int32_t liczba);
+    void oddaj();
+    // The bad item in `element`, once the integers before it are handed on.
+    [[noreturn]] void zglos();
+
+    const std::string& plik;
+    const std::uint64_t chciane;
+    std::uint64_t zostalo; // integers still wanted
+    const Odbiorca& odbiorca;
+    std::uint64_t wiersz_;
+    bool wiadomosc;
+    std::unique_ptr<Element> element;
+    // the batch not yet handed on: on the heap, as the program runs in a
+    // small stack, and not cleared first, as only what is written is read
+    static constexpr std::size_t partia = 4096;
+    std::unique_ptr<std::int32_t[]> liczby{new std::int32_t[partia]};
+    std::unique_ptr<std::uint64_t[]> wiersze{new std::uint64_t[partia]};
+    std::size_t wPartii = 0;
+};

@@ -12,12 +12,14 @@
 #include "integer_reader.h"
 #include "messages.h"
 #include "name_hint.h"
+#include "parallel_reader.h"
 #include "platform.h"
 #include "progress_line.h"
 #include "quoting.h"
 #include "run_output.h"
 #include "standard_streams.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +38,9 @@ namespace {
 
 // How much output a run that writes as it reads makes before it writes it.
 constexpr std::size_t blokWyjscia = std::size_t{1} << 18;
+
+// The most threads that a run with --integers takes without --jobs.
+constexpr unsigned domyslnieWatkow = 8;
 
 // Warns when the input held fewer integers than the run asked for: `ile`
 // of `chciane`.
@@ -56,8 +61,9 @@ void ostrzez(const std::string& plik, std::uint64_t ile, std::uint64_t chciane)
 // --integers, the first 2001, all read and checked before anything is
 // written, so that bad input never leaves half an output behind; with it,
 // as many as it says, written as they are read, in blocks, as a filter
-// writes, with a progress line for a person who waits at a terminal. Says
-// in `wypisane` whether any of the output was written.
+// writes, with a progress line for a person who waits at a terminal, on
+// the threads that --jobs asks for. Says in `wypisane` whether any of the
+// output was written.
 Liczniki klasyfikujPlik(const Polecenie& polecenie, const std::string& plik, Miejsce miejsce, bool& wypisane)
 {
     const bool naBiezaco = polecenie.ile.has_value();
@@ -69,11 +75,16 @@ Liczniki klasyfikujPlik(const Polecenie& polecenie, const std::string& plik, Mie
     } else {
         kilof.otworz(plik);
     }
-    Wyniki wyniki(polecenie.liczniki ? Forma::liczniki : polecenie.lista ? Forma::tabela : Forma::slad,
-                  std::move(miejsce));
-    const auto wyslijGotowe = [&wyniki, &wypisane] {
-        wypisane = wypisane || !wyniki.gotowe().empty();
-        wypisz(wyniki.gotowe());
+    const Forma forma = polecenie.liczniki ? Forma::liczniki : polecenie.lista ? Forma::tabela : Forma::slad;
+    const unsigned watki = naBiezaco ? polecenie.watki.value_or(std::min(rdzenie(), domyslnieWatkow)) : 1;
+    Wyniki wyniki(forma, miejsce);
+    wyniki.zacznij();
+    const auto wyslij = [&wypisane](std::string_view gotowe) {
+        wypisane = wypisane || !gotowe.empty();
+        wypisz(gotowe);
+    };
+    const auto wyslijGotowe = [&wyniki, &wyslij] {
+        wyslij(wyniki.gotowe());
         wyniki.zapomnij();
     };
     std::uint64_t ile = 0;
@@ -93,8 +104,22 @@ Liczniki klasyfikujPlik(const Polecenie& polecenie, const std::string& plik, Mie
             ile += liczby.size();
             postep.pokaz(ile, bajty);
         };
-        // by reference, which std::function holds without an allocation
-        ile = czytajLiczby(zrodlo, plik, chciane, std::ref(przyjmij));
+        if (watki == 1) {
+            // by reference, which std::function holds without an allocation
+            ile = czytajLiczby(zrodlo, plik, chciane, std::ref(przyjmij));
+        } else {
+            Kawalki kawalki(zrodlo, plik, chciane, forma, std::move(miejsce), watki);
+            while (const Kawalek* const kawalek = kawalki.nastepny()) {
+                wyslijGotowe(); // the start of the output, before the first
+                wyslij(kawalek->wyniki.gotowe());
+                wyniki.dolicz(kawalek->wyniki.liczniki());
+                ile += kawalek->ile;
+                postep.pokaz(ile, bajty);
+                if (kawalek->blad) {
+                    std::rethrow_exception(kawalek->blad);
+                }
+            }
+        }
     } catch (const Blad& blad) {
         // What came before a failed read or a bad item stays written.
         if (naBiezaco && blad.rodzaj() != RodzajBledu::wyjscie) {

@@ -68,6 +68,9 @@ std::optional<std::uint64_t> rozmiarPliku(int deskryptor);
 std::ptrdiff_t czytajSystemowo(int deskryptor, char* dokad, unsigned ile);
 std::ptrdiff_t zapiszSystemowo(int deskryptor, const char* dane, unsigned ile);
 
+// How many cores the process may run on (its affinity mask), at least 1.
+unsigned rdzenie();
+
 // Waits until `deskryptor`, which said it would block (EAGAIN), can be
 // read from, or written to when `doZapisu`.
 void poczekaj(int deskryptor, bool doZapisu);

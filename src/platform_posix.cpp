@@ -1,9 +1,11 @@
 // The system, on Unix: POSIX calls, and names as the bytes they are.
 #include "platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cwctype>
+#include <thread>
 
 #include <string.h>
 
@@ -11,6 +13,7 @@
 #include <langinfo.h>
 #include <locale.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -163,4 +166,16 @@ std::string powodPoAngielsku(int kod)
 std::string jezykSystemu()
 {
     return {};
+}
+
+unsigned rdzenie()
+{
+#ifdef __linux__
+    cpu_set_t zbior;
+    CPU_ZERO(&zbior);
+    if (sched_getaffinity(0, sizeof zbior, &zbior) == 0 && CPU_COUNT(&zbior) > 0) {
+        return static_cast<unsigned>(CPU_COUNT(&zbior));
+    }
+#endif
+    return std::max(1U, std::thread::hardware_concurrency());
 }

@@ -6,6 +6,8 @@
 #include "utf8.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -234,4 +236,14 @@ std::string jezykSystemu()
         }
     }
     return wynik;
+}
+
+unsigned rdzenie()
+{
+    DWORD_PTR procesu = 0;
+    DWORD_PTR systemu = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &procesu, &systemu) && procesu != 0) {
+        return static_cast<unsigned>(std::popcount(static_cast<std::uint64_t>(procesu)));
+    }
+    return 1;
 }

@@ -41,7 +41,9 @@ std::string wierszLicznikow(const Liczniki& liczniki, std::string_view nazwa)
     return std::to_string(liczniki.pdpnktB) + '\t' + std::to_string(liczniki.pdpnktD) + '\t' + std::string(nazwa) + '\n';
 }
 
-Wyniki::Wyniki(Forma jaka, Miejsce gdzie) : forma(jaka), miejsce_(std::move(gdzie))
+Wyniki::Wyniki(Forma jaka, Miejsce gdzie) : forma(jaka), miejsce_(std::move(gdzie)) {}
+
+void Wyniki::zacznij()
 {
     if (forma == Forma::slad && miejsce_.nazwa) {
         dopisz(miejsce_.pierwsze ? "==> " : "\n==> ");

@@ -38,11 +38,15 @@ struct Miejsce {
 
 class Wyniki {
 public:
-    // The output of one input, which begins with what its place asks for:
-    // for one of many, the trace's header, "==> NAME <==" as head writes
-    // it, after a line feed that ends the last one's output; the table's
-    // header, in the first output only, with its column of names.
+    // The output of one input, or of a piece of it, in its place.
     explicit Wyniki(Forma jaka, Miejsce gdzie = {});
+
+    // Puts the start of an input's output before what is ready, as its
+    // place asks: for one of many, the trace's header, "==> NAME <==" as
+    // head writes it, after a line feed that ends the last one's output;
+    // the table's header, in the first output only, with its column of
+    // names.
+    void zacznij();
 
     // Classifies `liczby`, which stood on the lines `wiersze`, after those
     // before them.
@@ -53,13 +57,22 @@ public:
     // one of many.
     void zakoncz();
 
-    // The counts of the integers classified so far.
+    // The counts of the integers classified so far, and those of a piece
+    // of the input classified apart, whose output came in its place.
     const Liczniki& liczniki() const { return suma; }
+    void dolicz(const Liczniki& kawalka) { suma += kawalka; }
 
     // The output made so far and not yet taken, and its taking: the
     // caller writes it, then forgets it.
     std::string_view gotowe() const { return {bufor.data(), zajete}; }
     void zapomnij() { zajete = 0; }
+
+    // Forgets the output and the counts, to classify another piece.
+    void wyczysc()
+    {
+        zajete = 0;
+        suma = {};
+    }
 
 private:
     // Room for `ile` more bytes after what is ready, and where it starts.

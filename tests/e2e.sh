@@ -169,10 +169,12 @@ bounded_setup() {
         echo "$peak" > ../plain_peak
     )
     plain_peak=$(cat plain_peak)
-    allowed_peak=$((plain_peak + 4096))
 }
 
+# check_peak [THREADS]: the peak at most 4 MiB a thread above the plain
+# file's.
 check_peak() {
+    local allowed_peak=$((plain_peak + 4096 * ${1:-1}))
     if [ "$windows" = yes ]; then
         # What the Windows build itself uses is hidden in Wine's memory,
         # which swings by more than the margin.
@@ -508,16 +510,18 @@ case_integers_as_they_come() {
     # came before it is written, and no counts.
     { repeat $'7\n' 60000; printf 'x\n7\n'; } > liczby.txt
     expect 1 "$(repeat "$trace_7" 60000)" $'wesole: liczby.txt:60001: "x" is not an integer\n' file -n all
-    # Whatever the input's length, the memory stays that of a short run:
-    # here a million rows of the table.
+    # Whatever the input's length, the memory stays that of a short run,
+    # and 4 MiB more a thread: here a million rows of the table.
     bounded_setup
     repeat $'123456789\n' 100000 > tenth.txt
     for _ in 1 2 3 4 5 6 7 8 9 10; do cat tenth.txt; done > liczby.txt
-    /usr/bin/time -f %M -o peak "${run[@]}" -n all --list > got.out 2> got.err < /dev/null ||
-        fail "-n all --list: exit status $?, $(cat got.err)"
-    peak=$(tail -n 1 peak)
-    [ "$(wc -l < got.out)" = 1000001 ] || fail "-n all --list wrote $(wc -l < got.out) lines"
-    check_peak
+    for threads in 1 8; do
+        /usr/bin/time -f %M -o peak "${run[@]}" -n all -j "$threads" --list > got.out 2> got.err < /dev/null ||
+            fail "-n all --list: exit status $?, $(cat got.err)"
+        peak=$(tail -n 1 peak)
+        [ "$(wc -l < got.out)" = 1000001 ] || fail "-n all --list wrote $(wc -l < got.out) lines"
+        check_peak "$threads"
+    done
 }
 
 case_non_blocking() {
@@ -1169,8 +1173,12 @@ case_huge_sparse_file() {
 case_huge_item() {
     bounded_setup
     { printf '7 '; fill 100000000 9; } > liczby.txt
-    expect 1 "" "wesole: liczby.txt:1: \"$(repeat 9 40)...\" is out of range 1 to 2147483647"$'\n' bounded
+    local message="wesole: liczby.txt:1: \"$(repeat 9 40)...\" is out of range 1 to 2147483647"$'\n'
+    expect 1 "" "$message" bounded
     check_peak
+    # on threads, an item too long for a piece is read on one
+    expect 1 "$trace_7" "$message" bounded -n all -j 3
+    check_peak 3
 }
 
 case_huge_zeros() {
@@ -1178,6 +1186,8 @@ case_huge_zeros() {
     { fill 100000000 0; printf '7'; } > liczby.txt
     expect 0 "$trace_7"$'1\t1' "$(short_warning 1)"$'\n' bounded
     check_peak
+    expect 0 "$trace_7"$'1\t1' "" bounded -n all -j 3
+    check_peak 3
 }
 
 case_huge_whitespace() {
@@ -1185,6 +1195,8 @@ case_huge_whitespace() {
     { yes $' \t\r' || true; } | head -c 100000000 > liczby.txt
     expect 0 $'0\t0' "$(short_warning 0)"$'\n' bounded
     check_peak
+    expect 0 $'0\t0' "$(short_warning 0)"$'\n' bounded -n all -j 3
+    check_peak 3
 }
 
 case_valgrind() {

@@ -65,7 +65,8 @@ case $language in
             -e "s/^(wesole: invalid option -- ).*/\\1'C'/"
             -e "s/^(wesole: extra operand ).*/\\1'OPERAND'/"
             -e 's/^(wesole: )lista:[0-9]+:/\1LIST:N:/'
-            -e "s/^(wesole: invalid number of integers: ).*/\\1'N'/")
+            -e "s/^(wesole: invalid number of integers: ).*/\\1'N'/"
+            -e "s/^(wesole: invalid number of threads: ).*/\\1'N'/")
         ;;
     pl)
         run=(env LANGUAGE=pl LC_ALL=C.UTF-8 "$wesole")
@@ -79,7 +80,8 @@ case $language in
             -e 's/^(wesole: błędna opcja -- ).*/\1„ZNAK”/'
             -e 's/^(wesole: nadmiarowy argument ).*/\1„ARGUMENT”/'
             -e 's/^(wesole: )lista:[0-9]+:/\1LISTA:N:/'
-            -e 's/^(wesole: błędna liczba liczb do sprawdzenia: ).*/\1„N”/')
+            -e 's/^(wesole: błędna liczba liczb do sprawdzenia: ).*/\1„N”/'
+            -e 's/^(wesole: błędna liczba wątków: ).*/\1„N”/')
         ;;
     *) fail "no placeholders for the language $language" ;;
 esac

@@ -7,7 +7,7 @@
 message_kinds=(missing like_name too_few_1 too_few_2 too_few_5 too_few_22 too_few_12 no_integers
     not_an_integer out_of_range write_error empty_name standard_input_name unrecognized_option
     invalid_option extra_operand operands_and_list option_argument option_needs_argument
-    long_option_needs_argument bad_count counts_and_list)
+    long_option_needs_argument bad_count bad_threads counts_and_list)
 
 # make_message KIND: sets up, in the current folder, what makes the
 # message KIND, and sets
@@ -106,6 +106,11 @@ make_message() {
             message_args=(-n 1e3) message_status=2
             message_en="invalid number of integers: '1e3'$try"
             message_pl="błędna liczba liczb do sprawdzenia: „1e3”$napisz"
+            ;;
+        bad_threads)
+            message_args=(-n all -j 0) message_status=2
+            message_en="invalid number of threads: '0'$try"
+            message_pl="błędna liczba wątków: „0”$napisz"
             ;;
         counts_and_list)
             message_args=(-c -l) message_status=2

@@ -22,6 +22,7 @@ std::string output(Forma forma, const std::vector<std::int32_t>& liczby, const s
                    std::size_t partia, Miejsce miejsce = {})
 {
     Wyniki wyniki(forma, std::move(miejsce));
+    wyniki.zacznij();
     std::string wynik;
     for (std::size_t od = 0; od < liczby.size(); od += partia) {
         const std::size_t ile = std::min(partia, liczby.size() - od);

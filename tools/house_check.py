@@ -32,17 +32,17 @@ SRC = os.path.join(ROOT, "src")
 # What each file of src/ is for, by name, and the most lines each concern
 # may take: what it takes now, to the next ten.
 CONCERNS = [
-    ("the run", ["main.cpp", "errors.h"], 260),
-    ("command line and help", ["command_line.*", "help.*"], 480),
-    ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*"], 750),
+    ("the run", ["main.cpp", "errors.h"], 290),
+    ("command line and help", ["command_line.*", "help.*"], 500),
+    ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*"], 1190),
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h"], 470),
-    ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 490),
+    ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 500),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
                                 "translation*"], 1250),
-    ("platform", ["platform*"], 530),
-    ("map and resources", ["README.md", "*.in"], 140),
+    ("platform", ["platform*"], 560),
+    ("map and resources", ["README.md", "*.in"], 150),
 ]
-TOTAL = 4340
+TOTAL = 4880
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23

@@ -18,6 +18,8 @@ a sprawdzany jest następny.
   -c, --counts      wypisanie tylko obu liczników, rozdzielonych tabulatorem,
                     i znaku nowego wiersza
   -l, --list        wypisanie zamiast śladu tabeli (jeden wiersz na liczbę)
+  -j, --jobs=N      z --integers: sprawdzanie w N wątkach; domyślnie w tylu,
+                    ile jest rdzeni do użycia, najwyżej 8
       --files0-from=P
                     sprawdzenie plików o nazwach podanych w pliku P, każda
                     zakończona znakiem NUL; gdy P to „-”, nazwy są czytane

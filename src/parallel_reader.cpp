@@ -1,0 +1,282 @@
+// Reading and classifying one input on many threads.
+//
+// The caller's thread reads the text and cuts it after the last blank of
+// each stretch, so that no item is split, and counts the stretch's line
+// feeds, so that each piece knows the line it begins on. The other threads
+// classify the pieces, all their integers, and word nothing. A piece that
+// holds a bad item, or the last integer wanted, is read again on the
+// caller's thread, as the single-thread run reads it: up to the last
+// integer wanted, or to the bad item and its message. So the output, the
+// messages and their order are those of the single-thread run.
+#include "parallel_reader.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace {
+
+bool bialy(char znak)
+{
+    const auto c = static_cast<unsigned char>(znak);
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The longest text without a blank that is still cut into pieces; past it
+// the item is read on the caller's thread, whatever its length.
+constexpr std::size_t najdluzszyElement = std::size_t{1} << 20;
+
+// What the threads read of a piece: all of its integers.
+constexpr std::uint64_t wszystkieLiczby = std::numeric_limits<std::uint64_t>::max();
+
+} // namespace
+
+Kawalki::Kawalki(const Zrodlo& jakieZrodlo, const std::string& jakiPlik, std::uint64_t ile, Forma jakaForma,
+                 Miejsce jakieMiejsce, unsigned watki, std::size_t jakiRozmiar)
+    : zrodlo(jakieZrodlo), plik(jakiPlik), zostalo(ile), forma(jakaForma), miejsce(std::move(jakieMiejsce)),
+      rozmiar(jakiRozmiar), glebokosc(std::size_t{watki} + 2),
+      czytanie([this](std::span<char> dokad) {
+          const std::size_t wczytane = zrodlo(dokad);
+          krotki = wczytane < dokad.size();
+          return wczytane;
+      }),
+      tekst(czytanie), biezacy{Wyniki(forma, miejsce), 0, nullptr}
+{
+    zbierane = wolneZlecenie();
+    doBiezacego = [this](std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze) {
+        biezacy.wyniki.klasyfikuj(liczby, wiersze);
+    };
+    for (unsigned k = 0; k < watki; ++k) {
+        watki_.emplace_back([this] { praca(); });
+    }
+}
+
+Kawalki::~Kawalki()
+{
+    {
+        const std::lock_guard<std::mutex> blokada(zamek);
+        stop = true;
+    }
+    jestPraca.notify_all();
+    for (std::thread& watek : watki_) {
+        watek.join();
+    }
+}
+
+void Kawalki::praca()
+{
+    while (true) {
+        Zlecenie* zlecenie = nullptr;
+        {
+            std::unique_lock<std::mutex> blokada(zamek);
+            jestPraca.wait(blokada, [this] { return stop || !kolejka.empty(); });
+            if (stop) {
+                return;
+            }
+            zlecenie = kolejka.front();
+            kolejka.pop_front();
+        }
+        try {
+            Wyniki& wyniki = zlecenie->kawalek.wyniki;
+            const Odbiorca odbiorca = [&wyniki](std::span<const std::int32_t> liczby,
+                                                std::span<const std::uint64_t> wiersze) {
+                wyniki.klasyfikuj(liczby, wiersze);
+            };
+            Czytnik calosc(plik, wszystkieLiczby, odbiorca, zlecenie->wiersz, false);
+            try {
+                calosc.wez(zlecenie->tekst);
+            } catch (const ZlyElement&) {
+                zlecenie->zly = true;
+            }
+            zlecenie->kawalek.ile = calosc.ile();
+            zlecenie->wierszy = calosc.wiersz() - zlecenie->wiersz;
+        } catch (...) {
+            zlecenie->awaria = std::current_exception(); // out of memory
+        }
+        {
+            const std::lock_guard<std::mutex> blokada(zamek);
+            zlecenie->gotowe = true;
+        }
+        jestGotowe.notify_all();
+    }
+}
+
+bool Kawalki::gotowe(const Zlecenie& zlecenie)
+{
+    const std::lock_guard<std::mutex> blokada(zamek);
+    return zlecenie.gotowe;
+}
+
+Kawalek* Kawalki::nastepny()
+{
+    while (!koniec) {
+        if (!wToku.empty()) {
+            if (gotowe(*wToku.front())) {
+                return przyjmij();
+            }
+            if (!czytajDalej()) {
+                std::unique_lock<std::mutex> blokada(zamek);
+                jestGotowe.wait(blokada, [this] { return wToku.front()->gotowe; });
+            }
+            continue;
+        }
+        if (poKolei) {
+            return szeregowo();
+        }
+        if (!czytajDalej()) {
+            if (bladOdczytu) {
+                std::rethrow_exception(std::exchange(bladOdczytu, nullptr));
+            }
+            return nullptr;
+        }
+    }
+    return nullptr; // what is read ahead after the last piece is not wanted
+}
+
+// Reads a block of the text, where more may be read now, and hands on the
+// pieces it completes; says whether it read. A read from a pipe that came
+// back short waits for the pieces before it, which may hold the answer
+// that its writer waits for.
+bool Kawalki::czytajDalej()
+{
+    if (koniec || koniecTekstu || bladOdczytu || poKolei || wToku.size() >= glebokosc ||
+        (krotki && !wToku.empty())) {
+        return false;
+    }
+    std::span<const char> blok;
+    try {
+        blok = poczatek ? tekst.pierwszy() : tekst.nastepny();
+        poczatek = false;
+    } catch (...) {
+        // what came before the failure is classified first
+        bladOdczytu = std::current_exception();
+    }
+    std::vector<char>& zebrane = zbierane->tekst;
+    zebrane.insert(zebrane.end(), blok.begin(), blok.end());
+    if (!bladOdczytu && blok.empty()) {
+        koniecTekstu = true;
+        zebrane.push_back(' '); // the end ends the last item
+    }
+    if (koniecTekstu || bladOdczytu || krotki || zebrane.size() >= rozmiar) {
+        const auto ostatniBialy = std::find_if(zebrane.rbegin(), zebrane.rend(), bialy);
+        const auto ile = static_cast<std::size_t>(zebrane.rend() - ostatniBialy);
+        if (ile > 0) {
+            zlec(ile);
+        }
+        // an item too long for a piece, or cut by a failed read, which may
+        // already show that it is bad, is read on this thread
+        const std::size_t reszta = zbierane->tekst.size();
+        poKolei = bladOdczytu ? reszta > 0 : reszta > najdluzszyElement;
+    }
+    return true;
+}
+
+std::unique_ptr<Kawalki::Zlecenie> Kawalki::wolneZlecenie()
+{
+    if (wolne.empty()) {
+        return std::make_unique<Zlecenie>(
+            Zlecenie{{}, 1, Kawalek{Wyniki(forma, miejsce), 0, nullptr}, 0, false, nullptr, false});
+    }
+    std::unique_ptr<Zlecenie> zlecenie = std::move(wolne.back());
+    wolne.pop_back();
+    zlecenie->tekst.clear();
+    zlecenie->kawalek.wyniki.wyczysc();
+    zlecenie->kawalek.ile = 0;
+    zlecenie->kawalek.blad = nullptr;
+    zlecenie->zly = false;
+    zlecenie->awaria = nullptr;
+    zlecenie->gotowe = false;
+    return zlecenie;
+}
+
+// Hands the first `ile` bytes of the text read to a thread; the rest
+// begins the next piece.
+void Kawalki::zlec(std::size_t ile)
+{
+    std::unique_ptr<Zlecenie> zlecenie = std::exchange(zbierane, wolneZlecenie());
+    zbierane->tekst.assign(zlecenie->tekst.begin() + static_cast<std::ptrdiff_t>(ile), zlecenie->tekst.end());
+    zlecenie->tekst.resize(ile);
+    if (forma == Forma::tabela) {
+        zlecenie->wiersz = wierszZleconych;
+        wierszZleconych += static_cast<std::uint64_t>(std::count(zlecenie->tekst.begin(), zlecenie->tekst.end(), '\n'));
+    }
+    {
+        const std::lock_guard<std::mutex> blokada(zamek);
+        kolejka.push_back(zlecenie.get());
+    }
+    wToku.push_back(std::move(zlecenie));
+    jestPraca.notify_one();
+}
+
+// The first piece in flight, done: as it is, or, where it holds a bad item
+// or the last integer wanted, read again here as the single-thread run
+// reads it.
+Kawalek* Kawalki::przyjmij()
+{
+    if (oddany) {
+        wolne.push_back(std::move(oddany));
+    }
+    oddany = std::move(wToku.front());
+    wToku.pop_front();
+    if (oddany->awaria) {
+        std::rethrow_exception(oddany->awaria);
+    }
+    Kawalek& kawalek = oddany->kawalek;
+    oddany->wiersz = wierszOddanych; // now that the pieces before it are done
+    wierszOddanych += oddany->wierszy;
+    if (oddany->zly || kawalek.ile >= zostalo) {
+        kawalek.wyniki.wyczysc();
+        Wyniki& wyniki = kawalek.wyniki;
+        const Odbiorca odbiorca = [&wyniki](std::span<const std::int32_t> liczby,
+                                            std::span<const std::uint64_t> wiersze) {
+            wyniki.klasyfikuj(liczby, wiersze);
+        };
+        Czytnik ponownie(plik, zostalo, odbiorca, oddany->wiersz);
+        try {
+            ponownie.wez(oddany->tekst);
+        } catch (...) {
+            kawalek.blad = std::current_exception();
+        }
+        kawalek.ile = ponownie.ile();
+        koniec = true;
+    }
+    zostalo -= kawalek.ile;
+    return &kawalek;
+}
+
+// The rest of the input after an item too long for a piece, read on this
+// thread, as the single-thread run reads it, handed back a piece at a
+// time.
+Kawalek* Kawalki::szeregowo()
+{
+    if (!czytnik) {
+        czytnik = std::make_unique<Czytnik>(plik, zostalo, doBiezacego, wierszOddanych);
+    }
+    std::vector<char>& zebrane = zbierane->tekst;
+    biezacy.wyniki.wyczysc();
+    biezacy.blad = nullptr;
+    const std::uint64_t przedtem = czytnik->ile();
+    try {
+        while (!koniec && biezacy.wyniki.gotowe().size() < rozmiar) {
+            std::span<const char> blok = zebrane;
+            if (zebrane.empty()) {
+                if (bladOdczytu) {
+                    std::rethrow_exception(std::exchange(bladOdczytu, nullptr));
+                }
+                blok = tekst.nastepny();
+            }
+            if (blok.empty()) {
+                czytnik->zakoncz();
+                koniec = true;
+            } else {
+                koniec = czytnik->wez(blok);
+            }
+            zebrane.clear();
+        }
+    } catch (...) {
+        biezacy.blad = std::current_exception();
+        koniec = true;
+    }
+    biezacy.ile = czytnik->ile() - przedtem;
+    return &biezacy;
+}

@@ -1,0 +1,109 @@
+// Reading and classifying one input on many threads: its text cut at
+// whitespace into pieces, each classified by whichever thread is free, and
+// handed back in the input's order, each piece what the single-thread run
+// would have made of it.
+#pragma once
+
+#include "input_text.h"
+#include "integer_reader.h"
+#include "run_output.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// A piece of the input, classified: its output and counts, with neither
+// the start nor the end of the input's output; how many integers it held;
+// and what ends the input there, once its output is written: a bad item,
+// as a Blad of kind dane, or a failed read.
+struct Kawalek {
+    Wyniki wyniki;
+    std::uint64_t ile = 0;
+    std::exception_ptr blad;
+};
+
+class Kawalki {
+public:
+    // Reads `zrodlo`, the input `plik`, for its first `ile` integers
+    // (wszystkie for all), classified in `forma` in the place `miejsce`,
+    // on `watki` threads beside the caller's, which reads. A piece holds
+    // `rozmiar` bytes of text or so; one that a read from a pipe or a
+    // terminal ends short is handed on at once, so that what has come is
+    // answered before more is asked for.
+    Kawalki(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile, Forma forma, Miejsce miejsce,
+            unsigned watki, std::size_t rozmiar = std::size_t{1} << 16);
+    Kawalki(const Kawalki&) = delete;
+    Kawalki& operator=(const Kawalki&) = delete;
+    ~Kawalki();
+
+    // The next piece, in the input's order, or nullptr after the last. A
+    // piece stays valid until the next call. A failed read after the last
+    // piece is thrown.
+    Kawalek* nastepny();
+
+private:
+    // A piece's text and the line it begins on (only the table needs it
+    // before the pieces before it are done), its classification, the line
+    // feeds in it, and whether the thread met a bad item (which it does not
+    // word) or another failure.
+    struct Zlecenie {
+        std::vector<char> tekst;
+        std::uint64_t wiersz = 1;
+        Kawalek kawalek;
+        std::uint64_t wierszy = 0;
+        bool zly = false;
+        std::exception_ptr awaria;
+        bool gotowe = false; // under `zamek`
+    };
+
+    void praca();
+    bool czytajDalej();
+    std::unique_ptr<Zlecenie> wolneZlecenie();
+    void zlec(std::size_t ile);
+    bool gotowe(const Zlecenie& zlecenie);
+    Kawalek* przyjmij();
+    Kawalek* szeregowo();
+
+    const Zrodlo& zrodlo;
+    const std::string& plik;
+    std::uint64_t zostalo; // integers wanted after the pieces handed back
+    Forma forma;
+    Miejsce miejsce;
+    std::size_t rozmiar;
+    std::size_t glebokosc; // the most pieces read ahead
+
+    Zrodlo czytanie; // the source, which says whether a read came back short
+    bool krotki = false;
+    Tekst tekst;
+    bool poczatek = true;
+    bool koniecTekstu = false;
+    bool koniec = false; // the last integer wanted, or a bad item, handed back
+    std::exception_ptr bladOdczytu;
+    std::unique_ptr<Zlecenie> zbierane; // the text read, not yet handed on
+    std::uint64_t wierszZleconych = 1;  // the line it begins on, for the table
+    std::uint64_t wierszOddanych = 1;   // the line the next piece handed back begins on
+
+    std::deque<std::unique_ptr<Zlecenie>> wToku; // in the input's order
+    std::vector<std::unique_ptr<Zlecenie>> wolne;
+    std::unique_ptr<Zlecenie> oddany; // the piece handed back last
+
+    // After an item too long for a piece, the rest is read on this thread.
+    bool poKolei = false;
+    std::unique_ptr<Czytnik> czytnik;
+    Odbiorca doBiezacego;
+    Kawalek biezacy;
+
+    std::mutex zamek;
+    std::condition_variable jestPraca;
+    std::condition_variable jestGotowe;
+    std::deque<Zlecenie*> kolejka;
+    bool stop = false;
+    std::vector<std::thread> watki_;
+};
