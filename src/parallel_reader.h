@@ -72,7 +72,7 @@ private:
     Kawalek* szeregowo();
 
     const Zrodlo& zrodlo;
-    const std::string& plik;
+    const std::string plik;
     std::uint64_t zostalo; // integers wanted after the pieces handed back
     Forma forma;
     Miejsce miejsce;
