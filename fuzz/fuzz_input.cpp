@@ -10,7 +10,9 @@
 // cut only before a character that would pass the 40th byte.
 #include "errors.h"
 #include "integer_reader.h"
+#include "parallel_reader.h"
 #include "quoting.h"
+#include "run_output.h"
 #include "text_source.h"
 
 #include <algorithm>
@@ -312,6 +314,44 @@ void checkLatin2Message(const std::string& message, const Reading& want)
     require(bytes == want.item.substr(0, 40), "the item's first 40 bytes are shown, in order");
 }
 
+// The table that `want` makes, as the single-thread run writes it.
+std::string wantedTable(const Reading& want)
+{
+    Wyniki wyniki(Forma::tabela);
+    wyniki.klasyfikuj(want.liczby, want.wiersze);
+    return std::string(wyniki.gotowe());
+}
+
+// The same text on three threads, its pieces cut after `cut` bytes and
+// more, read in pieces of `piece` bytes: the same table, the same count
+// and the same message, in the C locale.
+void checkThreads(const std::string& text, std::uint64_t limit, std::size_t piece, std::size_t cut,
+                  const Reading& want, const std::string& table)
+{
+    TextSource source{text, piece};
+    const Zrodlo zrodlo = std::ref(source);
+    Kawalki kawalki(zrodlo, "liczby.txt", limit, Forma::tabela, {}, 3, cut);
+    std::string got;
+    std::uint64_t count = 0;
+    std::string message;
+    while (const Kawalek* const kawalek = kawalki.nastepny()) {
+        got += kawalek->wyniki.gotowe();
+        count += kawalek->ile;
+        if (kawalek->blad) {
+            try {
+                std::rethrow_exception(kawalek->blad);
+            } catch (const Blad& blad) {
+                message = blad.tekst();
+            }
+            break;
+        }
+    }
+    require(got == table, "on threads, the table is the single thread's");
+    require(count == want.liczby.size(), "on threads, the count is the single thread's");
+    require(message == (want.bad() ? want.head + "\"" + shown(want.item) + "\"" + want.tail : ""),
+            "on threads, the message is the single thread's");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -329,6 +369,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     size > 0 ? 1u + data[0] % 100u : 1u};
     for (const std::uint64_t limit : limits) {
         const Reading want = plainReading(text, limit);
+        const std::string table = wantedTable(want);
+        std::setlocale(LC_CTYPE, "C");
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, rozmiarBloku}) {
+            for (const std::size_t cut : {std::size_t{1}, std::size_t{5}, std::size_t{64}}) {
+                checkThreads(text, limit, piece, cut, want, table);
+            }
+        }
         // Inputs are short, so small pieces stand in for the 64 KiB blocks
         // of a file: an item is the same wherever a read cuts it.
         for (const std::size_t piece : pieceSizes) {

@@ -128,6 +128,34 @@ TEST(Rozbierz, TakesHowManyAndTheCounts)
     EXPECT_EQ(read({"-n", "--", "x"}).message, "invalid number of integers: '--'");
 }
 
+// The threads: 1 to 256, in each way an option takes its argument.
+TEST(Rozbierz, TakesTheThreads)
+{
+    struct Case {
+        std::vector<const char*> argumenty;
+        std::optional<unsigned> watki;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{"-j", "3"}, 3},
+        {{"-j3"}, 3},
+        {{"-cj2"}, 2},
+        {{"--jobs=256"}, 256},
+        {{"--jo", "08"}, 8},
+        {{"-j", "1", "-j", "4"}, 4},
+    };
+    for (const Case& c : cases) {
+        const Reading reading = read(c.argumenty);
+        EXPECT_EQ(reading.message, "") << describe(c.argumenty);
+        EXPECT_EQ(reading.polecenie.watki, c.watki) << describe(c.argumenty);
+    }
+    for (const char* const bad : {"0", "257", "-1", "+2", "x", "", "99999999999999999999"}) {
+        EXPECT_EQ(read({"-j", bad}).message, std::string("invalid number of threads: '") + bad + "'") << bad;
+    }
+    EXPECT_EQ(read({"-j"}).message, "option requires an argument -- 'j'");
+    EXPECT_EQ(read({"-nj", "2"}).message, "invalid number of integers: 'j'"); // -n takes the rest
+}
+
 // The names from a file in place of the operands, as wc and du take them.
 TEST(Rozbierz, TakesTheFilesFromAFile)
 {

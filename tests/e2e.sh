@@ -413,6 +413,39 @@ case_many_files_as_single_runs() {
     done
 }
 
+case_threads_same_bytes() {
+    # On any number of threads, the bytes written, the messages and the
+    # exit status are those of one: for the trace, the table and the
+    # counts; all the integers, a count that ends inside a piece, and a
+    # short input; a bad item after more than a megabyte of output; CR LF,
+    # a byte-order mark and UTF-16; and through a pipe.
+    awk 'BEGIN { for (i = 1; i <= 300000; i++) printf "%d%s", (i * 2654435761) % 2147483647 + 1, (i % 7 ? " " : "\r\n") }' > big.txt
+    { printf '\xef\xbb\xbf'; cat big.txt; printf '\n+007 x\n5\n'; } > bad.txt
+    printf '7 13\n' > short.txt
+    python3 -c 'import sys; sys.stdout.buffer.write(open("big.txt", "rb").read().decode().encode("utf-16"))' > utf16.txt
+    local options file threads
+    for options in '-n all' '-n all -c' '-n all -l' '-n 123457' '-n 123457 -l' '-n 3'; do
+        for file in big.txt bad.txt short.txt utf16.txt; do
+            # shellcheck disable=SC2206 # the options, word by word
+            local args=($options "$file") status=0 want said
+            "${run[@]}" "${args[@]}" -j 1 > one.out 2> one.err || status=$?
+            as_unix_lines one.err
+            want=$(cat one.out; echo .) said=$(cat one.err; echo .)
+            for threads in 2 7; do
+                echo "-j $threads $options $file"
+                expect "$status" "${want%.}" "${said%.}" file "${args[@]}" -j "$threads"
+            done
+        done
+    done
+    [ "$(wc -c < one.out)" -gt 0 ] || fail "no output to compare"
+    "${run[@]}" -n all bad.txt > bad.out 2> /dev/null || true
+    [ "$(wc -c < bad.out)" -gt 1000000 ] || fail "the bad item comes after $(wc -c < bad.out) bytes of output"
+    cp big.txt stdin
+    "${run[@]}" -n all -l -j 1 big.txt > one.out
+    want=$(cat one.out; echo .)
+    expect 0 "${want%.}" "" pipe -n all -l -j 4 -
+}
+
 case_listing_example() {
     cp "$source_dir/examples/liczby.txt" .
     expect 0 "$(cat "$source_dir/tests/golden/example.list")"$'\n' "" file --list
@@ -433,11 +466,13 @@ case_standard_input_as_it_comes() {
     kill -0 "$writer" 2> /dev/null || fail "wesole answered only once the writer had closed"
     kill "$writer"
     # and so with as many as --integers asks for
-    (repeat $'7\n' 5; exec sleep 60) > fifo 2> /dev/null &
-    writer=$!
-    expect 0 "$(repeat "$trace_7" 5)"$'5\t5' "" file -n 5 fifo
-    kill -0 "$writer" 2> /dev/null || fail "wesole -n 5 answered only once the writer had closed"
-    kill "$writer"
+    for threads in 1 3; do
+        (repeat $'7\n' 5; exec sleep 60) > fifo 2> /dev/null &
+        writer=$!
+        expect 0 "$(repeat "$trace_7" 5)"$'5\t5' "" file -n 5 -j "$threads" fifo
+        kill -0 "$writer" 2> /dev/null || fail "wesole -n 5 -j $threads answered only once the writer had closed"
+        kill "$writer"
+    done
 }
 
 case_progress_line() {
