@@ -106,8 +106,13 @@ const char* krotkaLiczba(const char* p, const char* const koniec, std::uint64_t&
         liczba = wartoscCyfr(pierwsze, ile);
         za = p + ile;
         // the ninth and tenth digits, where there are more than eight
-        for (const char* const granica = p + 10; ile == 8 && za != granica && cyfra(*za) <= 9; ++za) {
-            liczba = liczba * 10 + cyfra(*za);
+        if (ile == 8 && cyfra(p[8]) <= 9) {
+            liczba = liczba * 10 + cyfra(p[8]);
+            za = p + 9;
+            if (cyfra(p[9]) <= 9) {
+                liczba = liczba * 10 + cyfra(p[9]);
+                za = p + 10;
+            }
         }
     } else {
         const char* const granica = koniec - p > 10 ? p + 10 : koniec;
@@ -217,19 +222,20 @@ bool Czytnik::wezLiczby(std::span<const char> blok)
     const char* p = blok.data();
     const char* const koniec = p + blok.size();
     while (p != koniec) {
-        if (element->pusty()) {
-            // a run of blanks, then most often a plain integer, each in
-            // a loop of its own, which keeps them fast
+        // Most often blanks, then a plain integer, again and again, each
+        // in a loop of its own, which keeps them fast.
+        for (bool krotkie = element->pusty(); krotkie;) {
             if (poBialych(p, koniec)) {
                 return false;
             }
             std::uint64_t liczba = 0;
-            if (const char* const za = krotkaLiczba(p, koniec, liczba)) {
+            const char* const za = krotkaLiczba(p, koniec, liczba);
+            krotkie = za != nullptr;
+            if (krotkie) {
                 p = za;
                 if (dodaj(static_cast<std::int32_t>(liczba))) {
                     return true;
                 }
-                continue;
             }
         }
         p = element->wez(p, koniec);
