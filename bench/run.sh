@@ -22,12 +22,17 @@
 #   factor and peak memory against the minimal program; time and memory
 #   on huge files;
 #
-#   and all of 10 and 100 million random integers (-n all), on one core,
-#   against the plain reading loop of bench/plain_read.cpp: the trace at
-#   most 1.0 times its wall time and the counts 0.8; at most 100
-#   instructions an integer; at most 4 MiB of memory; the 100 million at
-#   most 10.5 times the 10 million; UTF-16 at most twice the time of the
-#   same integers in bytes.
+#   and all of 10 and 100 million random integers (-n all), on one core
+#   (-j 1), against the plain reading loop of bench/plain_read.cpp: the
+#   trace at most 1.0 times its wall time, to /dev/null and to a pipe, the
+#   counts 0.8 and the table 1.5; at most 100 instructions an integer for
+#   the trace and the counts, 250 for the table; at most 4 MiB of memory;
+#   the 100 million at most 10.5 times the 10 million; UTF-16 at most
+#   twice the time of the same integers in bytes;
+#
+#   and the 100 million on 8 threads (or as many as there are cores):
+#   the counts at least 6 times as fast as on one, the trace 5, the counts
+#   within twice the time of cat, and at most 4 MiB of memory a thread.
 #
 # Timings are medians of samples that alternate the programs compared, so a
 # busy machine moves them less, but they are still timings: this is read
@@ -233,39 +238,83 @@ one_core=()
 "$make_inputs" millions 100 > hundred.txt
 "$make_inputs" utf16 < ten.txt > ten16.txt
 cat ten.txt hundred.txt ten16.txt > /dev/null
-# large_ms FILE [ARGUMENT...]: wesole -n all on FILE, or the plain loop
-# with ARGUMENT "plain", on one core.
+# large_ms FILE [ARGUMENT...]: wesole -n all -j 1 on FILE, or the plain
+# loop with ARGUMENT "plain", on one core, its output to /dev/null.
 large_ms() {
-    local file=$1 command=("${one_core[@]}" "$wesole" -n all)
+    local file=$1 command=("${one_core[@]}" "$wesole" -n all -j 1)
     shift
     [ "${1:-}" != plain ] || { command=("${one_core[@]}" "$plain_read"); shift; }
     hyperfine -N --warmup 1 --runs 5 --output=null --export-csv "$work/t.csv" \
         "$(printf '%q ' "${command[@]}" "$@" "$file")" > /dev/null 2>&1
     awk -F, 'NR == 2 { printf "%.1f\n", $4 * 1000 }' "$work/t.csv" # the median
 }
+# piped_ms FILE [ARGUMENT...]: the same, its output to a pipe that cat reads.
+piped_ms() {
+    local file=$1
+    shift
+    hyperfine --shell=bash --warmup 1 --runs 5 --export-csv "$work/t.csv" \
+        "$(printf '%q ' "${one_core[@]}" "$wesole" -n all -j 1 "$@" "$file") | cat > /dev/null" > /dev/null 2>&1
+    awk -F, 'NR == 2 { printf "%.1f\n", $4 * 1000 }' "$work/t.csv"
+}
 plain_ms=$(large_ms ten.txt plain)
 trace_ms=$(large_ms ten.txt)
+piped_trace_ms=$(piped_ms ten.txt)
 counts_ms=$(large_ms ten.txt -c)
+list_ms=$(large_ms ten.txt -l)
 utf16_ms=$(large_ms ten16.txt)
 hundred_ms=$(large_ms hundred.txt)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-printf '  10 million: plain loop %s ms, trace %s ms, counts %s ms; UTF-16 trace %s ms; 100 million %s ms\n' \
-    "$plain_ms" "$trace_ms" "$counts_ms" "$utf16_ms" "$hundred_ms"
+printf '  10 million: plain loop %s ms, trace %s ms (to a pipe %s ms), counts %s ms, table %s ms;\n' \
+    "$plain_ms" "$trace_ms" "$piped_trace_ms" "$counts_ms" "$list_ms"
+printf '  UTF-16 trace %s ms; 100 million %s ms\n' "$utf16_ms" "$hundred_ms"
 budget "trace / plain loop, wall" "$(ratio "$trace_ms" "$plain_ms")" 1.0
+budget "trace to a pipe / plain loop, wall" "$(ratio "$piped_trace_ms" "$plain_ms")" 1.0
 budget "counts / plain loop, wall" "$(ratio "$counts_ms" "$plain_ms")" 0.8
+budget "table / plain loop, wall" "$(ratio "$list_ms" "$plain_ms")" 1.5
 budget "UTF-16 / bytes, wall" "$(ratio "$utf16_ms" "$trace_ms")" 2.0
 budget "100 million / 10 million, wall" "$(ratio "$hundred_ms" "$trace_ms")" 10.5
 head -n 1000000 ten.txt > million.txt
 per_integer() { awk -v a="$1" 'BEGIN { printf "%.1f", a / 1000000 }'; }
-trace_insn=$(instructions "$wesole" -n all million.txt)
-plain_insn=$(instructions "$plain_read" million.txt)
-budget "instructions an integer, trace" "$(per_integer "$trace_insn")" 100
-printf '  %-34s %12s\n' "instructions an integer, plain loop" "$(per_integer "$plain_insn")"
-budget "peak KiB, 10 million" "$(peak_kb "$wesole" -n all ten.txt)" 4096
-budget "peak KiB, 100 million" "$(peak_kb "$wesole" -n all hundred.txt)" 4096
+budget "instructions an integer, trace" "$(per_integer "$(instructions "$wesole" -n all -j 1 million.txt)")" 100
+budget "instructions an integer, counts" "$(per_integer "$(instructions "$wesole" -n all -j 1 -c million.txt)")" 100
+budget "instructions an integer, table" "$(per_integer "$(instructions "$wesole" -n all -j 1 -l million.txt)")" 250
+printf '  %-34s %12s\n' "instructions an integer, plain loop" "$(per_integer "$(instructions "$plain_read" million.txt)")"
+budget "peak KiB, 10 million" "$(peak_kb "$wesole" -n all -j 1 ten.txt)" 4096
+budget "peak KiB, 100 million" "$(peak_kb "$wesole" -n all -j 1 hundred.txt)" 4096
 echo "  where the time goes, on a million integers (callgrind, self, by function):"
-valgrind --tool=callgrind --callgrind-out-file="$work/m.cg" "$wesole" -n all million.txt > /dev/null 2>&1
+valgrind --tool=callgrind --callgrind-out-file="$work/m.cg" "$wesole" -n all -j 1 million.txt > /dev/null 2>&1
 callgrind_annotate "$work/m.cg" 2> /dev/null |
     awk '/file:function/ { on = 1; getline; next } on && NF { print "    " $0 }' |
     head -n 7 | sed -E 's/\?\?\?://; s/\(anonymous namespace\):://; s/(std::array<bool, 4ul> )?([A-Za-z_:<>0-9]+)\(.*/\2/'
+
+echo
+echo "the 100 million on threads (-j), against one thread and against cat"
+threads=8
+if [ "$(nproc)" -lt 9 ]; then
+    threads=$(nproc)
+    echo "  (this machine has $(nproc) cores, fewer than 9: -j $threads, and the budgets of -j 8 scaled to it)"
+fi
+# threads_ms THREADS [ARGUMENT...]: wesole -n all on the 100 million, to /dev/null.
+threads_ms() {
+    local threads=$1
+    shift
+    hyperfine -N --warmup 1 --runs 5 --output=null --export-csv "$work/t.csv" \
+        "$(printf '%q ' "$wesole" -n all -j "$threads" "$@" hundred.txt)" > /dev/null 2>&1
+    awk -F, 'NR == 2 { printf "%.1f\n", $4 * 1000 }' "$work/t.csv"
+}
+hyperfine -N --warmup 1 --runs 5 --output=null --export-csv "$work/t.csv" "cat hundred.txt" > /dev/null 2>&1
+cat_ms=$(awk -F, 'NR == 2 { printf "%.1f\n", $4 * 1000 }' "$work/t.csv")
+one_counts_ms=$(threads_ms 1 -c)
+many_counts_ms=$(threads_ms "$threads" -c)
+one_trace_ms=$(threads_ms 1)
+many_trace_ms=$(threads_ms "$threads")
+printf '  cat %s ms; counts %s ms at -j 1, %s ms at -j %s; trace %s ms at -j 1, %s ms at -j %s\n' \
+    "$cat_ms" "$one_counts_ms" "$many_counts_ms" "$threads" "$one_trace_ms" "$many_trace_ms" "$threads"
+budget_min() { printf '  %-34s %12s   budget >= %6s   %s\n' "$1" "$2" "$3" "$(verdict "$3" "$2")"; }
+scaled() { awk -v t="$threads" -v b="$1" 'BEGIN { printf "%.2f", b * t / 8 }'; }
+budget_min "counts, -j 1 / -j $threads, wall" "$(ratio "$one_counts_ms" "$many_counts_ms")" "$(scaled 6)"
+budget_min "trace, -j 1 / -j $threads, wall" "$(ratio "$one_trace_ms" "$many_trace_ms")" "$(scaled 5)"
+budget "counts at -j $threads / cat, wall" "$(ratio "$many_counts_ms" "$cat_ms")" 2.0
+budget "peak KiB, -j $threads, 100 million" "$(peak_kb "$wesole" -n all -j "$threads" -l hundred.txt)" \
+    "$((4096 * threads))"
 rm -f ten.txt hundred.txt ten16.txt million.txt
