@@ -217,6 +217,14 @@ void Czytnik::zakoncz()
     wez(std::span(" ", 1));
 }
 
+void Czytnik::odNowa(std::uint64_t odWiersza)
+{
+    zostalo = chciane;
+    wiersz_ = odWiersza;
+    *element = Element{};
+    wPartii = 0;
+}
+
 bool Czytnik::wezLiczby(std::span<const char> blok)
 {
     const char* p = blok.data();

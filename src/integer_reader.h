@@ -64,6 +64,10 @@ public:
     // The end of the text, which ends the last item as whitespace would.
     void zakoncz();
 
+    // Reads another text from the start, from line `odWiersza` on, with
+    // the buffers it has.
+    void odNowa(std::uint64_t odWiersza);
+
     // How many integers it has read, and the line it has come to.
     std::uint64_t ile() const { return chciane - zostalo; }
     std::uint64_t wiersz() const { return wiersz_; }
@@ -82,7 +86,7 @@ private:
     [[noreturn]] void zglos();
 
     const std::string& plik;
-    const std::uint64_t chciane;
+    std::uint64_t chciane;
     std::uint64_t zostalo; // integers still wanted
     const Odbiorca& odbiorca;
     std::uint64_t wiersz_;

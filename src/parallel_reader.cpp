@@ -65,6 +65,12 @@ Kawalki::~Kawalki()
 
 void Kawalki::praca()
 {
+    // One reader for all the pieces this thread takes, and its batches.
+    Wyniki* wyniki = nullptr;
+    const Odbiorca odbiorca = [&wyniki](std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze) {
+        wyniki->klasyfikuj(liczby, wiersze);
+    };
+    Czytnik calosc(plik, wszystkieLiczby, odbiorca, 1, false);
     while (true) {
         Zlecenie* zlecenie = nullptr;
         {
@@ -77,12 +83,8 @@ void Kawalki::praca()
             kolejka.pop_front();
         }
         try {
-            Wyniki& wyniki = zlecenie->kawalek.wyniki;
-            const Odbiorca odbiorca = [&wyniki](std::span<const std::int32_t> liczby,
-                                                std::span<const std::uint64_t> wiersze) {
-                wyniki.klasyfikuj(liczby, wiersze);
-            };
-            Czytnik calosc(plik, wszystkieLiczby, odbiorca, zlecenie->wiersz, false);
+            wyniki = &zlecenie->kawalek.wyniki;
+            calosc.odNowa(zlecenie->wiersz);
             try {
                 calosc.wez(zlecenie->tekst);
             } catch (const ZlyElement&) {
