@@ -24,12 +24,6 @@ constexpr std::int32_t najwieksza = std::numeric_limits<std::int32_t>::max();
 // How many bytes of a bad item its message shows.
 constexpr std::size_t pokazywane = 40;
 
-bool bialy(char znak)
-{
-    const auto c = static_cast<unsigned char>(znak);
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 // The value of a decimal digit, or more than 9 for any other byte.
 unsigned cyfra(char znak)
 {

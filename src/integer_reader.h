@@ -13,6 +13,13 @@
 // How many integers a run classifies when it is not told how many.
 inline constexpr std::uint64_t iteracje = 2001;
 
+// Whether a byte is one of the six that separate the integers.
+inline bool bialy(char znak)
+{
+    const auto c = static_cast<unsigned char>(znak);
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 // Takes the integers read so far, in order, and for each the line it
 // stood on, as the reader hands them over.
 using Odbiorca = std::function<void(std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze)>;

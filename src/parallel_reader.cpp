@@ -1,9 +1,11 @@
 // Reading and classifying one input on many threads.
 //
 // The caller's thread reads the text and cuts it after the last blank of
-// each stretch, so that no item is split, and counts the stretch's line
-// feeds, so that each piece knows the line it begins on. The other threads
-// classify the pieces, all their integers, and word nothing. A piece that
+// each stretch, so that no item is split. The other threads classify the
+// pieces, all their integers, and word nothing; each counts its piece's
+// line feeds, so that the line a piece begins on is known once the pieces
+// before it are done (the table, whose rows hold it, has the caller count
+// them as it cuts). A piece that
 // holds a bad item, or the last integer wanted, is read again on the
 // caller's thread, as the single-thread run reads it: up to the last
 // integer wanted, or to the bad item and its message. So the output, the
@@ -15,12 +17,6 @@
 #include <utility>
 
 namespace {
-
-bool bialy(char znak)
-{
-    const auto c = static_cast<unsigned char>(znak);
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 // The longest text without a blank that is still cut into pieces; past it
 // the item is read on the caller's thread, whatever its length.
@@ -46,12 +42,22 @@ Kawalki::Kawalki(const Zrodlo& jakieZrodlo, const std::string& jakiPlik, std::ui
     doBiezacego = [this](std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze) {
         biezacy.wyniki.klasyfikuj(liczby, wiersze);
     };
-    for (unsigned k = 0; k < watki; ++k) {
-        watki_.emplace_back([this] { praca(); });
+    try {
+        for (unsigned k = 0; k < watki; ++k) {
+            watki_.emplace_back([this] { praca(); });
+        }
+    } catch (...) {
+        zatrzymaj(); // the threads that started, when the system has no more
+        throw;
     }
 }
 
 Kawalki::~Kawalki()
+{
+    zatrzymaj();
+}
+
+void Kawalki::zatrzymaj()
 {
     {
         const std::lock_guard<std::mutex> blokada(zamek);

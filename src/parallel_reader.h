@@ -64,6 +64,7 @@ private:
     };
 
     void praca();
+    void zatrzymaj();
     bool czytajDalej();
     std::unique_ptr<Zlecenie> wolneZlecenie();
     void zlec(std::size_t ile);
