@@ -42,6 +42,11 @@ constexpr std::size_t blokWyjscia = std::size_t{1} << 18;
 // The most threads that a run with --integers takes without --jobs.
 constexpr unsigned domyslnieWatkow = 8;
 
+// A file that one thread reads in about the time it takes to start the
+// others, which is read on one whatever --jobs says: a thousand small
+// files should not start eight thousand threads.
+constexpr std::uint64_t malyPlik = std::uint64_t{1} << 20;
+
 // Warns when the input held fewer integers than the run asked for: `ile`
 // of `chciane`.
 void ostrzez(const std::string& plik, std::uint64_t ile, std::uint64_t chciane)
@@ -76,7 +81,9 @@ Liczniki klasyfikujPlik(const Polecenie& polecenie, const std::string& plik, Mie
         kilof.otworz(plik);
     }
     const Forma forma = polecenie.liczniki ? Forma::liczniki : polecenie.lista ? Forma::tabela : Forma::slad;
-    const unsigned watki = naBiezaco ? polecenie.watki.value_or(std::min(rdzenie(), domyslnieWatkow)) : 1;
+    const std::optional<std::uint64_t> rozmiar = kilof.rozmiar();
+    const bool naWatkach = naBiezaco && !(rozmiar && *rozmiar <= malyPlik);
+    const unsigned watki = naWatkach ? polecenie.watki.value_or(std::min(rdzenie(), domyslnieWatkow)) : 1;
     Wyniki wyniki(forma, miejsce);
     wyniki.zacznij();
     const auto wyslij = [&wypisane](std::string_view gotowe) {

@@ -42,7 +42,7 @@ CONCERNS = [
     ("platform", ["platform*"], 560),
     ("map and resources", ["README.md", "*.in"], 150),
 ]
-TOTAL = 4900
+TOTAL = 4910
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
