@@ -318,7 +318,8 @@ void checkLatin2Message(const std::string& message, const Reading& want)
 std::string wantedTable(const Reading& want)
 {
     Wyniki wyniki(Forma::tabela);
-    wyniki.klasyfikuj(want.liczby, want.wiersze);
+    std::vector<std::uint16_t> kroki;
+    wyniki.klasyfikuj(partiaZ(want.liczby, want.wiersze, kroki));
     return std::string(wyniki.gotowe());
 }
 
@@ -367,15 +368,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::uint64_t limits[] = {2001, std::numeric_limits<std::uint64_t>::max(),
                                     size > 0 ? 1u + data[0] % 100u : 1u};
-    for (const std::uint64_t limit : limits) {
+    // On threads, with pieces of the text cut small: for each count of
+    // integers, reads of one size and cuts of another, as threads cost
+    // the fuzzer more than reading does.
+    const std::size_t threadPieces[][2] = {{1, 1}, {3, 5}, {rozmiarBloku, 64}};
+    for (std::size_t k = 0; k < std::size(limits); ++k) {
+        const std::uint64_t limit = limits[k];
         const Reading want = plainReading(text, limit);
-        const std::string table = wantedTable(want);
         std::setlocale(LC_CTYPE, "C");
-        for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, rozmiarBloku}) {
-            for (const std::size_t cut : {std::size_t{1}, std::size_t{5}, std::size_t{64}}) {
-                checkThreads(text, limit, piece, cut, want, table);
-            }
-        }
+        checkThreads(text, limit, threadPieces[k][0], threadPieces[k][1], want, wantedTable(want));
         // Inputs are short, so small pieces stand in for the 64 KiB blocks
         // of a file: an item is the same wherever a read cuts it.
         for (const std::size_t piece : pieceSizes) {
@@ -390,10 +391,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 try {
                     const std::uint64_t count = czytajLiczby(
                         std::ref(source), "liczby.txt", limit,
-                        [&got](std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze) {
-                            require(!liczby.empty() && liczby.size() == wiersze.size(), "a batch holds integers");
-                            got.liczby.insert(got.liczby.end(), liczby.begin(), liczby.end());
-                            got.wiersze.insert(got.wiersze.end(), wiersze.begin(), wiersze.end());
+                        [&got](const Partia& partia) {
+                            checkPartia(partia); // throws std::logic_error, which aborts
+                            got.liczby.insert(got.liczby.end(), partia.liczby.begin(), partia.liczby.end());
+                            got.wiersze.insert(got.wiersze.end(), partia.wiersze.begin(), partia.wiersze.end());
                         });
                     require(!want.bad(), "a bad item is reported");
                     require(count == got.liczby.size(), "the count is of the integers handed over");

@@ -4,6 +4,7 @@
 // message, and its value, so an item of any length costs the same memory.
 #include "integer_reader.h"
 
+#include "digit_squares.h"
 #include "errors.h"
 #include "messages.h"
 #include "quoting.h"
@@ -71,24 +72,37 @@ unsigned ileCyfr(std::uint64_t bajty)
     return static_cast<unsigned>(std::countr_zero(niezerowe)) / 8;
 }
 
-// The value of the first `ile` bytes, 1 to 8 digits, the first the most
-// significant: the digits moved to the top bytes, leading zeros below
-// them, then paired, the pairs paired and the fours paired.
-std::uint64_t wartoscCyfr(std::uint64_t bajty, unsigned ile)
+// The digits of the first `ile` bytes, 1 to 8, a byte each, the first the
+// most significant: moved to the top bytes, zeros below them, which count
+// as leading zeros.
+std::uint64_t cyfryZBajtow(std::uint64_t bajty, unsigned ile)
 {
-    std::uint64_t cyfry = (bajty & wKazdymBajcie(0x0F)) << (8 * (8 - ile));
+    return (bajty & wKazdymBajcie(0x0F)) << (8 * (8 - ile));
+}
+
+// The value of eight digits, a byte each, and the sum of their squares:
+// paired, the pairs paired, whose two fours give the squares from a table,
+// and the fours paired.
+struct Wartosc {
+    std::uint64_t liczba;
+    unsigned krok;
+};
+Wartosc wartoscCyfr(std::uint64_t cyfry)
+{
     cyfry = (cyfry * 10 + (cyfry >> 8)) & 0x00FF00FF00FF00FFu;
     cyfry = (cyfry * 100 + (cyfry >> 16)) & 0x0000FFFF0000FFFFu;
-    return (cyfry * 10000 + (cyfry >> 32)) & 0xFFFFFFFFu;
+    return {(cyfry * 10000 + (cyfry >> 32)) & 0xFFFFFFFFu,
+            unsigned{sumyCzterechCyfr[cyfry & 0xFFFF]} + sumyCzterechCyfr[cyfry >> 32]};
 }
 
 // An item at `p` of one to ten plain digits followed by whitespace, all
-// before `koniec`, with a value in range: puts the value in `liczba` and
-// returns where the item ends. For any other item, nullptr. Most items are
-// such integers, and this is the fast way to take them: eight bytes at a
-// time where 16 are there to read, else a byte at a time, with the same
-// answers.
-const char* krotkaLiczba(const char* p, const char* const koniec, std::uint64_t& liczba)
+// before `koniec`, with a value in range: puts the value in `liczba`, the
+// sum of the squares of its digits (its first digit-square step) in
+// `krok`, and returns where the item ends. For any other item, nullptr.
+// Most items are such integers, and this is the fast way to take them:
+// eight bytes at a time where 16 are there to read, else a byte at a
+// time, with the same answers.
+const char* krotkaLiczba(const char* p, const char* const koniec, std::uint64_t& liczba, unsigned& krok)
 {
     const char* za = p;
     if (koniec - p >= 16) {
@@ -97,14 +111,18 @@ const char* krotkaLiczba(const char* p, const char* const koniec, std::uint64_t&
         if (ile == 0) {
             return nullptr;
         }
-        liczba = wartoscCyfr(pierwsze, ile);
+        const Wartosc wartosc = wartoscCyfr(cyfryZBajtow(pierwsze, ile));
+        liczba = wartosc.liczba;
+        krok = wartosc.krok;
         za = p + ile;
         // the ninth and tenth digits, where there are more than eight
-        if (ile == 8 && cyfra(p[8]) <= 9) {
-            liczba = liczba * 10 + cyfra(p[8]);
+        if (const unsigned d = cyfra(p[8]); ile == 8 && d <= 9) {
+            liczba = liczba * 10 + d;
+            krok += d * d;
             za = p + 9;
-            if (cyfra(p[9]) <= 9) {
-                liczba = liczba * 10 + cyfra(p[9]);
+            if (const unsigned j = cyfra(p[9]); j <= 9) {
+                liczba = liczba * 10 + j;
+                krok += j * j;
                 za = p + 10;
             }
         }
@@ -112,6 +130,7 @@ const char* krotkaLiczba(const char* p, const char* const koniec, std::uint64_t&
         const char* const granica = koniec - p > 10 ? p + 10 : koniec;
         for (; za != granica && cyfra(*za) <= 9; ++za) {
             liczba = liczba * 10 + cyfra(*za);
+            krok += cyfra(*za) * cyfra(*za);
         }
     }
     const bool cala = za != p && za != koniec && bialy(*za);
@@ -224,20 +243,10 @@ bool Czytnik::wezLiczby(std::span<const char> blok)
     const char* p = blok.data();
     const char* const koniec = p + blok.size();
     while (p != koniec) {
-        // Most often blanks, then a plain integer, again and again, each
-        // in a loop of its own, which keeps them fast.
-        for (bool krotkie = element->pusty(); krotkie;) {
-            if (poBialych(p, koniec)) {
-                return false;
-            }
-            std::uint64_t liczba = 0;
-            const char* const za = krotkaLiczba(p, koniec, liczba);
-            krotkie = za != nullptr;
-            if (krotkie) {
-                p = za;
-                if (dodaj(static_cast<std::int32_t>(liczba))) {
-                    return true;
-                }
+        if (element->pusty()) {
+            const Dalej dalej = krotkie(p, koniec);
+            if (dalej != Dalej::element) {
+                return dalej == Dalej::dosc;
             }
         }
         p = element->wez(p, koniec);
@@ -247,7 +256,8 @@ bool Czytnik::wezLiczby(std::span<const char> blok)
         if (!element->calkowita()) {
             zglos();
         }
-        if (dodaj(element->liczba())) {
+        const std::int32_t liczba = element->liczba();
+        if (dodaj(liczba, static_cast<unsigned>(sumaKwadratowBezKropki(liczba)))) {
             return true;
         }
         *element = Element{};
@@ -256,6 +266,30 @@ bool Czytnik::wezLiczby(std::span<const char> blok)
         zglos(); // the item is bad
     }
     return false;
+}
+
+Czytnik::Dalej Czytnik::krotkie(const char*& p, const char* const koniec)
+{
+    while (true) {
+        if (poBialych(p, koniec)) {
+            return Dalej::blok;
+        }
+        std::uint64_t liczba = 0;
+        unsigned krok = 0;
+        const char* const za = krotkaLiczba(p, koniec, liczba, krok);
+        if (za == nullptr) {
+            return Dalej::element;
+        }
+        if (dodaj(static_cast<std::int32_t>(liczba), krok)) {
+            return Dalej::dosc;
+        }
+        // the blank after it, most often the only one
+        wiersz_ += *za == '\n';
+        p = za + 1;
+        if (p == koniec) {
+            return Dalej::blok;
+        }
+    }
 }
 
 bool Czytnik::poBialych(const char*& p, const char* const koniec)
@@ -269,10 +303,11 @@ bool Czytnik::poBialych(const char*& p, const char* const koniec)
     return false;
 }
 
-bool Czytnik::dodaj(std::int32_t liczba)
+bool Czytnik::dodaj(std::int32_t liczba, unsigned krok)
 {
     liczby[wPartii] = liczba;
     wiersze[wPartii] = wiersz_;
+    kroki[wPartii] = static_cast<std::uint16_t>(krok);
     if (++wPartii == partia) {
         oddaj();
     }
@@ -282,7 +317,7 @@ bool Czytnik::dodaj(std::int32_t liczba)
 void Czytnik::oddaj()
 {
     if (wPartii > 0) {
-        odbiorca(std::span(liczby.get(), wPartii), std::span(wiersze.get(), wPartii));
+        odbiorca({std::span(liczby.get(), wPartii), std::span(wiersze.get(), wPartii), std::span(kroki.get(), wPartii)});
         wPartii = 0;
     }
 }

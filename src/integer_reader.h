@@ -2,6 +2,7 @@
 #pragma once
 
 #include "input_text.h"
+#include "number_tests.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,9 +21,9 @@ inline bool bialy(char znak)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// Takes the integers read so far, in order, and for each the line it
-// stood on, as the reader hands them over.
-using Odbiorca = std::function<void(std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze)>;
+// Takes the integers read so far, in order, with what the reader knows of
+// each, as it hands them over.
+using Odbiorca = std::function<void(const Partia& partia)>;
 
 // Reads the first `ile` integers from `zrodlo`, or all of them when there
 // are fewer, and hands them to `odbiorca` as it goes: at most some
@@ -83,11 +84,18 @@ private:
     class Element;
 
     bool wezLiczby(std::span<const char> blok);
+    // Takes the blanks and the plain integers from `p` on, most often all
+    // of a block, in a loop of their own, which keeps them fast; says what
+    // comes next: the next block, an item for `element` at `p`, or nothing,
+    // as it has the last integer wanted.
+    enum class Dalej { blok, element, dosc };
+    Dalej krotkie(const char*& p, const char* koniec);
     // Moves `p`, short of `koniec`, past the blanks there, and counts their
     // lines; says whether they end the block.
     bool poBialych(const char*& p, const char* koniec);
-    // Says whether that was the last integer wanted.
-    bool dodaj(std::int32_t liczba);
+    // Takes an integer and its first digit-square step; says whether that
+    // was the last integer wanted.
+    bool dodaj(std::int32_t liczba, unsigned krok);
     void oddaj();
     // The bad item in `element`, once the integers before it are handed on.
     [[noreturn]] void zglos();
@@ -104,5 +112,6 @@ private:
     static constexpr std::size_t partia = 4096;
     std::unique_ptr<std::int32_t[]> liczby{new std::int32_t[partia]};
     std::unique_ptr<std::uint64_t[]> wiersze{new std::uint64_t[partia]};
+    std::unique_ptr<std::uint16_t[]> kroki{new std::uint16_t[partia]};
     std::size_t wPartii = 0;
 };

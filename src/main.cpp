@@ -103,12 +103,12 @@ Liczniki klasyfikujPlik(const Polecenie& polecenie, const std::string& plik, Mie
             bajty += wczytane;
             return wczytane;
         };
-        const auto przyjmij = [&](std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze) {
-            wyniki.klasyfikuj(liczby, wiersze);
+        const auto przyjmij = [&](const Partia& partia) {
+            wyniki.klasyfikuj(partia);
             if (naBiezaco && wyniki.gotowe().size() >= blokWyjscia) {
                 wyslijGotowe();
             }
-            ile += liczby.size();
+            ile += partia.liczby.size();
             postep.pokaz(ile, bajty);
         };
         if (watki == 1) {

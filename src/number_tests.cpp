@@ -1,6 +1,7 @@
 // The happy-number test and the prime test.
 #include "number_tests.h"
 
+#include "digit_squares.h"
 #include "miller_rabin.h"
 #include "prime_bases.h"
 
@@ -17,32 +18,8 @@ static_assert(podstawyKubelkow.size() == liczbaKubelkow,
 
 namespace {
 
-// The sums of the squares of the digits of 0 to 999, so that a step takes
-// a number three digits at a time.
-constexpr std::array<std::uint8_t, 1000> sumyTrzechCyfr = [] {
-    std::array<std::uint8_t, 1000> sumy{};
-    for (int k = 0; k < 1000; ++k) {
-        const int s = k / 100, d = k / 10 % 10, j = k % 10;
-        sumy[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(s * s + d * d + j * j);
-    }
-    return sumy;
-}();
-
-// The sums of the squares of the digits of 0 to 9999, from those of three
-// digits and one, so that a step, on an integer of up to ten digits, takes
-// three look-ups in a table that the processor's nearest cache holds.
-constexpr std::uint32_t czteryCyfry = 10000;
-constexpr std::array<std::uint16_t, czteryCyfry> sumyCzterechCyfr = [] {
-    std::array<std::uint16_t, czteryCyfry> sumy{};
-    for (std::size_t k = 0; k < czteryCyfry; ++k) {
-        sumy[k] = static_cast<std::uint16_t>(sumyTrzechCyfr[k % 1000] + sumyTrzechCyfr[k / 1000]);
-    }
-    return sumy;
-}();
-
-// The sum of the squares of a's decimal digits, as sumacjaKwadratowa
-// gives it but writing no dot; a is positive.
-constexpr std::int32_t sumaKwadratowBezKropki(std::int32_t a)
+// A step, on an integer of up to ten digits: three look-ups.
+constexpr std::int32_t sumaKwadratow(std::int32_t a)
 {
     const auto b = static_cast<std::uint32_t>(a);
     return sumyCzterechCyfr[b % czteryCyfry] + sumyCzterechCyfr[b / czteryCyfry % czteryCyfry] +
@@ -63,7 +40,7 @@ constexpr std::array<Spacer, najwiekszaSuma + 1> drogi = [] {
         std::int32_t b = a;
         std::uint32_t kroki = 0;
         for (; b != 1 && b != 4; ++kroki) {
-            b = sumaKwadratowBezKropki(b);
+            b = sumaKwadratow(b);
         }
         wynik[static_cast<std::size_t>(a)] = {b == 1, kroki};
     }
@@ -111,10 +88,16 @@ static_assert(std::all_of(slady.begin(), slady.end(), [](const GotowySlad& s) { 
 
 } // namespace
 
+std::int32_t sumaKwadratowBezKropki(std::int32_t a)
+{
+    assert(a > 0);
+    return sumaKwadratow(a);
+}
+
 std::int32_t sumacjaKwadratowa(std::int32_t a, std::string& slad)
 {
     assert(a > 0);
-    const std::int32_t b = sumaKwadratowBezKropki(a);
+    const std::int32_t b = sumaKwadratow(a);
     slad += '.';
     return b;
 }
@@ -130,23 +113,23 @@ bool czyWesola(std::int32_t a, std::string& slad)
     return reszta.wesola;
 }
 
-ZapisanySlad wpiszSlad(std::int32_t a, char* dokad)
+ZapisanySlad wpiszSlad(std::int32_t a, std::int32_t krok, char* dokad)
 {
-    assert(a > 0);
+    assert(a > 0 && krok == sumaKwadratow(a));
     const GotowySlad& slad = a == 1   ? sladJedynki
                              : a == 4 ? sladCzworki
-                                      : slady[static_cast<std::size_t>(sumaKwadratowBezKropki(a))];
+                                      : slady[static_cast<std::size_t>(krok)];
     std::memcpy(dokad, slad.bajty.data(), miejsceNaSlad);
     return {dokad + slad.dlugosc, slad.wesola};
 }
 
-Spacer spacer(std::int32_t a)
+Spacer spacer(std::int32_t a, std::int32_t krok)
 {
-    assert(a > 0);
+    assert(a > 0 && krok == sumaKwadratow(a));
     if (a == 1 || a == 4) {
         return drogaOd(a);
     }
-    const Spacer& reszta = drogaOd(sumaKwadratowBezKropki(a));
+    const Spacer& reszta = drogaOd(krok);
     return {reszta.wesola, reszta.kroki + 1};
 }
 

@@ -18,6 +18,19 @@ std::int32_t sumacjaKwadratowa(std::int32_t a, std::string& slad);
 // positive: from 0 or below the steps never reach 1 or 4.
 bool czyWesola(std::int32_t a, std::string& slad);
 
+// The sum of the squares of a's decimal digits, as sumacjaKwadratowa gives
+// it but writing no dot; a is positive.
+std::int32_t sumaKwadratowBezKropki(std::int32_t a);
+
+// A batch of integers to classify, in order: each one's value, the line
+// it stood on, and its first digit-square step, sumaKwadratowBezKropki of
+// it, which the reader works out as it reads the digits.
+struct Partia {
+    std::span<const std::int32_t> liczby;
+    std::span<const std::uint64_t> wiersze;
+    std::span<const std::uint16_t> kroki;
+};
+
 // The most bytes that the trace of one integer takes (a dot for each of
 // at most 16 steps, its end and a tab), and more: the room that wpiszSlad
 // needs where it writes.
@@ -25,21 +38,22 @@ inline constexpr std::size_t miejsceNaSlad = 24;
 
 // Writes a's trace, as czyWesola appends it, from `dokad` on, where there
 // must be room for miejsceNaSlad bytes, from the same walks but from a
-// table of the traces; says where it ends and whether a is happy. a must
-// be positive.
+// table of the traces after a's first step `krok`, sumaKwadratowBezKropki
+// of it; says where it ends and whether a is happy. a must be positive.
 struct ZapisanySlad {
     char* koniec;
     bool wesola;
 };
-ZapisanySlad wpiszSlad(std::int32_t a, char* dokad);
+ZapisanySlad wpiszSlad(std::int32_t a, std::int32_t krok, char* dokad);
 
-// The walk from a, as czyWesola takes it: whether it reached 1, and in how
-// many digit-square steps. a must be positive.
+// The walk from a, as czyWesola takes it, after its first step `krok`:
+// whether it reached 1, and in how many digit-square steps. a must be
+// positive.
 struct Spacer {
     bool wesola;
     std::uint32_t kroki;
 };
-Spacer spacer(std::int32_t a);
+Spacer spacer(std::int32_t a, std::int32_t krok);
 
 // Whether a is prime. False for every a below 2.
 bool pierwsza(std::int32_t a);

@@ -39,9 +39,7 @@ Kawalki::Kawalki(const Zrodlo& jakieZrodlo, const std::string& jakiPlik, std::ui
       tekst(czytanie), biezacy{Wyniki(forma, miejsce), 0, nullptr}
 {
     zbierane = wolneZlecenie();
-    doBiezacego = [this](std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze) {
-        biezacy.wyniki.klasyfikuj(liczby, wiersze);
-    };
+    doBiezacego = [this](const Partia& partia) { biezacy.wyniki.klasyfikuj(partia); };
     try {
         for (unsigned k = 0; k < watki; ++k) {
             watki_.emplace_back([this] { praca(); });
@@ -73,9 +71,7 @@ void Kawalki::praca()
 {
     // One reader for all the pieces this thread takes, and its batches.
     Wyniki* wyniki = nullptr;
-    const Odbiorca odbiorca = [&wyniki](std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze) {
-        wyniki->klasyfikuj(liczby, wiersze);
-    };
+    const Odbiorca odbiorca = [&wyniki](const Partia& partia) { wyniki->klasyfikuj(partia); };
     Czytnik calosc(plik, wszystkieLiczby, odbiorca, 1, false);
     while (true) {
         Zlecenie* zlecenie = nullptr;
@@ -235,10 +231,7 @@ Kawalek* Kawalki::przyjmij()
     if (oddany->zly || kawalek.ile >= zostalo) {
         kawalek.wyniki.wyczysc();
         Wyniki& wyniki = kawalek.wyniki;
-        const Odbiorca odbiorca = [&wyniki](std::span<const std::int32_t> liczby,
-                                            std::span<const std::uint64_t> wiersze) {
-            wyniki.klasyfikuj(liczby, wiersze);
-        };
+        const Odbiorca odbiorca = [&wyniki](const Partia& partia) { wyniki.klasyfikuj(partia); };
         Czytnik ponownie(plik, zostalo, odbiorca, oddany->wiersz);
         try {
             ponownie.wez(oddany->tekst);

@@ -69,8 +69,9 @@ void Wyniki::dopisz(std::string_view tekst)
     zajete += tekst.size();
 }
 
-void Wyniki::klasyfikuj(std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze)
+void Wyniki::klasyfikuj(const Partia& partia)
 {
+    const std::span<const std::int32_t> liczby = partia.liczby;
     if (forma == Forma::tabela) {
         // every integer's row tells whether it is prime, happy or not
         const std::vector<bool> czyPierwsze = ktorePierwsze(liczby);
@@ -78,12 +79,12 @@ void Wyniki::klasyfikuj(std::span<const std::int32_t> liczby, std::span<const st
         const std::size_t przedWierszem = miejsce_.nazwa ? nazwa.size() + 1 : 0;
         char* w = miejsce(liczby.size() * (przedWierszem + najdluzszyWiersz));
         for (std::size_t i = 0; i < liczby.size(); ++i) {
-            const Spacer droga = spacer(liczby[i]);
+            const Spacer droga = spacer(liczby[i], partia.kroki[i]);
             if (miejsce_.nazwa) {
                 w = std::copy(nazwa.begin(), nazwa.end(), w);
                 *w++ = '\t';
             }
-            w = wpiszLiczbe(w, wiersze[i]);
+            w = wpiszLiczbe(w, partia.wiersze[i]);
             *w++ = '\t';
             w = wpiszLiczbe(w, liczby[i]);
             *w++ = '\t';
@@ -101,8 +102,9 @@ void Wyniki::klasyfikuj(std::span<const std::int32_t> liczby, std::span<const st
     wesole.clear();
     if (forma == Forma::slad) {
         char* w = miejsce(liczby.size() * miejsceNaSlad);
-        for (const std::int32_t kursStatku : liczby) {
-            const ZapisanySlad slad = wpiszSlad(kursStatku, w);
+        for (std::size_t i = 0; i < liczby.size(); ++i) {
+            const std::int32_t kursStatku = liczby[i];
+            const ZapisanySlad slad = wpiszSlad(kursStatku, partia.kroki[i], w);
             w = slad.koniec;
             if (slad.wesola) {
                 wesole.push_back(kursStatku);
@@ -110,8 +112,11 @@ void Wyniki::klasyfikuj(std::span<const std::int32_t> liczby, std::span<const st
         }
         zajete = static_cast<std::size_t>(w - bufor.data());
     } else {
-        std::copy_if(liczby.begin(), liczby.end(), std::back_inserter(wesole),
-                     [](std::int32_t kursStatku) { return spacer(kursStatku).wesola; });
+        for (std::size_t i = 0; i < liczby.size(); ++i) {
+            if (spacer(liczby[i], partia.kroki[i]).wesola) {
+                wesole.push_back(liczby[i]);
+            }
+        }
     }
     suma.pdpnktB += wesole.size();
     suma.pdpnktD += ilePierwszych(wesole);

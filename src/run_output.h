@@ -2,6 +2,8 @@
 // trace of every walk, or a row of the table for each, or only the counts.
 #pragma once
 
+#include "number_tests.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -48,9 +50,8 @@ public:
     // names.
     void zacznij();
 
-    // Classifies `liczby`, which stood on the lines `wiersze`, after those
-    // before them.
-    void klasyfikuj(std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze);
+    // Classifies the integers of `partia`, after those before them.
+    void klasyfikuj(const Partia& partia);
 
     // Puts the end of the output after what is ready: the counts, where
     // the form has them, and the input's name after those of --counts for

@@ -154,10 +154,11 @@ TEST(WczytajLiczby, ReadsMoreIntegersThanABatchHolds)
     std::vector<std::uint64_t> lines;
     std::size_t largest = 0;
     const std::uint64_t count = czytajLiczby(std::ref(source), "liczby.txt", wszystkie,
-        [&](std::span<const std::int32_t> liczby, std::span<const std::uint64_t> wiersze) {
-            got.insert(got.end(), liczby.begin(), liczby.end());
-            lines.insert(lines.end(), wiersze.begin(), wiersze.end());
-            largest = std::max(largest, liczby.size());
+        [&](const Partia& partia) {
+            checkPartia(partia);
+            got.insert(got.end(), partia.liczby.begin(), partia.liczby.end());
+            lines.insert(lines.end(), partia.wiersze.begin(), partia.wiersze.end());
+            largest = std::max(largest, partia.liczby.size());
         });
     EXPECT_EQ(count, want.size());
     EXPECT_EQ(got, want);

@@ -81,7 +81,8 @@ void expectWalkMatchesReference(std::int32_t a)
     EXPECT_EQ(czyWesola(a, slad), walk.end == 1) << "a = " << a;
     EXPECT_EQ(slad, want) << "a = " << a;
     char room[miejsceNaSlad];
-    const ZapisanySlad zapisany = wpiszSlad(a, room);
+    EXPECT_EQ(sumaKwadratowBezKropki(a), referenceStep(a)) << "a = " << a;
+    const ZapisanySlad zapisany = wpiszSlad(a, sumaKwadratowBezKropki(a), room);
     EXPECT_EQ(zapisany.wesola, walk.end == 1) << "a = " << a;
     EXPECT_EQ(std::string(room, zapisany.koniec), want) << "a = " << a;
 }

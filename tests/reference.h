@@ -12,15 +12,21 @@ struct ReferenceWalk {
     std::int64_t end = 0;
 };
 
+// One digit-square step: the sum of the squares of a's digits.
+inline std::int64_t referenceStep(std::int64_t a)
+{
+    std::int64_t sum = 0;
+    for (std::int64_t rest = a; rest > 0; rest /= 10) {
+        sum += (rest % 10) * (rest % 10);
+    }
+    return sum;
+}
+
 inline ReferenceWalk referenceWalk(std::int64_t a)
 {
     ReferenceWalk walk{0, a};
     while (walk.end != 1 && walk.end != 4) {
-        std::int64_t sum = 0;
-        for (std::int64_t rest = walk.end; rest > 0; rest /= 10) {
-            sum += (rest % 10) * (rest % 10);
-        }
-        walk.end = sum;
+        walk.end = referenceStep(walk.end);
         ++walk.steps;
     }
     return walk;

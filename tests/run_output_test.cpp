@@ -3,6 +3,7 @@
 // batch or in many, and whether the output is taken at once or as it goes.
 #include "reference.h"
 #include "run_output.h"
+#include "text_source.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,12 @@ std::string output(Forma forma, const std::vector<std::int32_t>& liczby, const s
     std::string wynik;
     for (std::size_t od = 0; od < liczby.size(); od += partia) {
         const std::size_t ile = std::min(partia, liczby.size() - od);
-        wyniki.klasyfikuj(std::span(liczby).subspan(od, ile), std::span(wiersze).subspan(od, ile));
+        const std::vector<std::int32_t> czesc(liczby.begin() + static_cast<std::ptrdiff_t>(od),
+                                              liczby.begin() + static_cast<std::ptrdiff_t>(od + ile));
+        const std::vector<std::uint64_t> ichWiersze(wiersze.begin() + static_cast<std::ptrdiff_t>(od),
+                                                    wiersze.begin() + static_cast<std::ptrdiff_t>(od + ile));
+        std::vector<std::uint16_t> kroki;
+        wyniki.klasyfikuj(partiaZ(czesc, ichWiersze, kroki));
         wynik += wyniki.gotowe();
         wyniki.zapomnij();
     }

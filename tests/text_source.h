@@ -4,6 +4,7 @@
 
 #include "input_text.h"
 #include "integer_reader.h"
+#include "reference.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -58,17 +59,44 @@ struct Wczytane {
     std::vector<std::uint64_t> wiersze;
 };
 
+// Checks a batch that the reader hands over: an integer, its line and its
+// first digit-square step for each, the step that of the plain reference.
+inline void checkPartia(const Partia& partia)
+{
+    if (partia.liczby.empty() || partia.wiersze.size() != partia.liczby.size() ||
+        partia.kroki.size() != partia.liczby.size()) {
+        throw std::logic_error("a batch holds no integers, or not a line and a step for each");
+    }
+    for (std::size_t k = 0; k < partia.liczby.size(); ++k) {
+        if (partia.kroki[k] != referenceStep(partia.liczby[k])) {
+            throw std::logic_error("the reader's first step of " + std::to_string(partia.liczby[k]) + " is " +
+                                   std::to_string(partia.kroki[k]));
+        }
+    }
+}
+
+// The batch for `liczby` on the lines `wiersze`, with the steps that the
+// reader would have worked out, kept in `kroki`.
+inline Partia partiaZ(const std::vector<std::int32_t>& liczby, const std::vector<std::uint64_t>& wiersze,
+                      std::vector<std::uint16_t>& kroki)
+{
+    kroki.clear();
+    for (const std::int32_t a : liczby) {
+        kroki.push_back(static_cast<std::uint16_t>(referenceStep(a)));
+    }
+    return {liczby, wiersze, kroki};
+}
+
 // The first `ile` integers of `zrodlo`, as czytajLiczby reads them, kept;
 // what it says it read must be what it handed over.
 inline Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile = iteracje)
 {
     Wczytane wczytane;
-    const std::uint64_t przeczytane =
-        czytajLiczby(zrodlo, plik, ile, [&wczytane](std::span<const std::int32_t> liczby,
-                                                    std::span<const std::uint64_t> wiersze) {
-            wczytane.liczby.insert(wczytane.liczby.end(), liczby.begin(), liczby.end());
-            wczytane.wiersze.insert(wczytane.wiersze.end(), wiersze.begin(), wiersze.end());
-        });
+    const std::uint64_t przeczytane = czytajLiczby(zrodlo, plik, ile, [&wczytane](const Partia& partia) {
+        checkPartia(partia);
+        wczytane.liczby.insert(wczytane.liczby.end(), partia.liczby.begin(), partia.liczby.end());
+        wczytane.wiersze.insert(wczytane.wiersze.end(), partia.wiersze.begin(), partia.wiersze.end());
+    });
     if (przeczytane != wczytane.liczby.size()) {
         throw std::logic_error("czytajLiczby counts " + std::to_string(przeczytane) + " integers and handed over " +
                                std::to_string(wczytane.liczby.size()));
