@@ -331,7 +331,7 @@ void checkThreads(const std::string& text, std::uint64_t limit, std::size_t piec
 {
     TextSource source{text, piece};
     const Zrodlo zrodlo = std::ref(source);
-    Kawalki kawalki(zrodlo, "liczby.txt", limit, Forma::tabela, {}, 3, cut);
+    Kawalki kawalki(zrodlo, [] { return false; }, "liczby.txt", limit, Forma::tabela, {}, 3, cut);
     std::string got;
     std::uint64_t count = 0;
     std::string message;

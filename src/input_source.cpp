@@ -54,6 +54,11 @@ std::size_t Wejscie::czytaj(std::span<char> dokad)
     return czytajRaz(deskryptor, dokad);
 }
 
+bool Wejscie::maDane() const
+{
+    return ::maDane(deskryptor);
+}
+
 bool Wejscie::terminal() const
 {
     return ::terminal(deskryptor);

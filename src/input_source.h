@@ -35,6 +35,9 @@ public:
     // Whether the input is a terminal, and its size in bytes when it is a
     // regular file.
     bool terminal() const;
+
+    // Whether a read would return at once (platform.h's maDane).
+    bool maDane() const;
     std::optional<std::uint64_t> rozmiar() const;
 
 private:

@@ -115,7 +115,7 @@ Liczniki klasyfikujPlik(const Polecenie& polecenie, const std::string& plik, Mie
             // by reference, which std::function holds without an allocation
             ile = czytajLiczby(zrodlo, plik, chciane, std::ref(przyjmij));
         } else {
-            Kawalki kawalki(zrodlo, plik, chciane, forma, std::move(miejsce), watki);
+            Kawalki kawalki(zrodlo, [] { return !kilof.maDane(); }, plik, chciane, forma, std::move(miejsce), watki);
             while (const Kawalek* const kawalek = kawalki.nastepny()) {
                 wyslijGotowe(); // the start of the output, before the first
                 wyslij(kawalek->wyniki.gotowe());

@@ -27,9 +27,9 @@ constexpr std::uint64_t wszystkieLiczby = std::numeric_limits<std::uint64_t>::ma
 
 } // namespace
 
-Kawalki::Kawalki(const Zrodlo& jakieZrodlo, const std::string& jakiPlik, std::uint64_t ile, Forma jakaForma,
-                 Miejsce jakieMiejsce, unsigned watki, std::size_t jakiRozmiar)
-    : zrodlo(jakieZrodlo), plik(jakiPlik), zostalo(ile), forma(jakaForma), miejsce(std::move(jakieMiejsce)),
+Kawalki::Kawalki(const Zrodlo& jakieZrodlo, std::function<bool()> czyCzeka, const std::string& jakiPlik,
+                 std::uint64_t ile, Forma jakaForma, Miejsce jakieMiejsce, unsigned watki, std::size_t jakiRozmiar)
+    : zrodlo(jakieZrodlo), czeka(std::move(czyCzeka)), plik(jakiPlik), zostalo(ile), forma(jakaForma), miejsce(std::move(jakieMiejsce)),
       rozmiar(jakiRozmiar), glebokosc(std::size_t{watki} + 2),
       czytanie([this](std::span<char> dokad) {
           const std::size_t wczytane = zrodlo(dokad);
@@ -138,13 +138,13 @@ Kawalek* Kawalki::nastepny()
 }
 
 // Reads a block of the text, where more may be read now, and hands on the
-// pieces it completes; says whether it read. A read from a pipe that came
-// back short waits for the pieces before it, which may hold the answer
-// that its writer waits for.
+// pieces it completes; says whether it read. After a read from a pipe that
+// came back short, and before one that would wait, the pieces out come
+// back first: they may hold the answer that the pipe's writer waits for.
 bool Kawalki::czytajDalej()
 {
     if (koniec || koniecTekstu || bladOdczytu || poKolei || wToku.size() >= glebokosc ||
-        (krotki && !wToku.empty())) {
+        (!wToku.empty() && (krotki || czeka()))) {
         return false;
     }
     std::span<const char> blok;

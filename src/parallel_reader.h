@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,10 +36,11 @@ public:
     // (wszystkie for all), classified in `forma` in the place `miejsce`,
     // on `watki` threads beside the caller's, which reads. A piece holds
     // `rozmiar` bytes of text or so; one that a read from a pipe or a
-    // terminal ends short is handed on at once, so that what has come is
-    // answered before more is asked for.
-    Kawalki(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile, Forma forma, Miejsce miejsce,
-            unsigned watki, std::size_t rozmiar = std::size_t{1} << 16);
+    // terminal ends short is handed on at once, and no read that would
+    // wait (as `czeka` says) starts while pieces are out, so that what has
+    // come is answered before more is asked for.
+    Kawalki(const Zrodlo& zrodlo, std::function<bool()> czeka, const std::string& plik, std::uint64_t ile,
+            Forma forma, Miejsce miejsce, unsigned watki, std::size_t rozmiar = std::size_t{1} << 16);
     Kawalki(const Kawalki&) = delete;
     Kawalki& operator=(const Kawalki&) = delete;
     ~Kawalki();
@@ -73,6 +75,7 @@ private:
     Kawalek* szeregowo();
 
     const Zrodlo& zrodlo;
+    const std::function<bool()> czeka;
     const std::string plik;
     std::uint64_t zostalo; // integers wanted after the pieces handed back
     Forma forma;

@@ -68,6 +68,11 @@ std::optional<std::uint64_t> rozmiarPliku(int deskryptor);
 std::ptrdiff_t czytajSystemowo(int deskryptor, char* dokad, unsigned ile);
 std::ptrdiff_t zapiszSystemowo(int deskryptor, const char* dane, unsigned ile);
 
+// Whether a read of `deskryptor` would return at once: a file, or a pipe
+// that has bytes at hand or has ended. Where the system cannot tell
+// (a console on Windows), false.
+bool maDane(int deskryptor);
+
 // How many cores the process may run on (its affinity mask), at least 1.
 unsigned rdzenie();
 

@@ -106,6 +106,16 @@ void poczekaj(int deskryptor, bool doZapisu)
     }
 }
 
+bool maDane(int deskryptor)
+{
+    pollfd czekany{deskryptor, POLLIN, 0};
+    int gotowe = 0;
+    while ((gotowe = poll(&czekany, 1, 0)) < 0 && errno == EINTR) {
+    }
+    // an error or a hang-up too: the read reports it at once
+    return gotowe != 0;
+}
+
 bool doKonsoli(int, std::string_view)
 {
     return false;

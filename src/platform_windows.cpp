@@ -134,6 +134,22 @@ void poczekaj(int, bool)
     // Windows' descriptors do not say EAGAIN.
 }
 
+bool maDane(int deskryptor)
+{
+    const auto uchwyt = reinterpret_cast<HANDLE>(_get_osfhandle(deskryptor));
+    switch (GetFileType(uchwyt)) {
+    case FILE_TYPE_DISK:
+        return true;
+    case FILE_TYPE_PIPE: {
+        DWORD dostepne = 0;
+        // a broken pipe, ended, is read at once too
+        return PeekNamedPipe(uchwyt, nullptr, 0, nullptr, &dostepne, nullptr) == 0 || dostepne > 0;
+    }
+    default:
+        return false;
+    }
+}
+
 bool doKonsoli(int deskryptor, std::string_view tekst)
 {
     const auto uchwyt = reinterpret_cast<HANDLE>(_get_osfhandle(deskryptor));

@@ -466,12 +466,16 @@ case_standard_input_as_it_comes() {
     kill -0 "$writer" 2> /dev/null || fail "wesole answered only once the writer had closed"
     kill "$writer"
     # and so with as many as --integers asks for
+    # on threads too, and where what came fills whole reads of 64 KiB
     for threads in 1 3; do
-        (repeat $'7\n' 5; exec sleep 60) > fifo 2> /dev/null &
-        writer=$!
-        expect 0 "$(repeat "$trace_7" 5)"$'5\t5' "" file -n 5 -j "$threads" fifo
-        kill -0 "$writer" 2> /dev/null || fail "wesole -n 5 -j $threads answered only once the writer had closed"
-        kill "$writer"
+        for count in 5 81920; do
+            (repeat $'7\n' "$count"; exec sleep 60) > fifo 2> /dev/null &
+            writer=$!
+            expect 0 "$(repeat "$trace_7" "$count")$count"$'\t'"$count" "" file -n "$count" -j "$threads" fifo
+            kill -0 "$writer" 2> /dev/null ||
+                fail "wesole -n 5 -j $threads answered only once the writer of $count had closed"
+            kill "$writer"
+        done
     done
 }
 

@@ -34,15 +34,15 @@ SRC = os.path.join(ROOT, "src")
 CONCERNS = [
     ("the run", ["main.cpp", "errors.h"], 290),
     ("command line and help", ["command_line.*", "help.*"], 500),
-    ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*"], 1250),
+    ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*"], 1260),
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h", "digit_squares.h"], 500),
     ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 510),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
                                 "translation*"], 1250),
-    ("platform", ["platform*"], 560),
+    ("platform", ["platform*"], 590),
     ("map and resources", ["README.md", "*.in"], 150),
 ]
-TOTAL = 4980
+TOTAL = 5020
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
