@@ -126,12 +126,13 @@ const char* krotkaLiczba(const char* p, const char* const koniec, std::uint64_t&
                 za = p + 10;
             }
         }
-    } else {
-        const char* const granica = koniec - p > 10 ? p + 10 : koniec;
-        for (; za != granica && cyfra(*za) <= 9; ++za) {
-            liczba = liczba * 10 + cyfra(*za);
-            krok += cyfra(*za) * cyfra(*za);
-        }
+        // a digit at least, and the byte after it is there to see
+        return bialy(*za) && wZakresie(liczba) ? za : nullptr;
+    }
+    const char* const granica = koniec - p > 10 ? p + 10 : koniec;
+    for (; za != granica && cyfra(*za) <= 9; ++za) {
+        liczba = liczba * 10 + cyfra(*za);
+        krok += cyfra(*za) * cyfra(*za);
     }
     const bool cala = za != p && za != koniec && bialy(*za);
     return cala && wZakresie(liczba) ? za : nullptr;
