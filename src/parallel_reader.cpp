@@ -30,13 +30,8 @@ constexpr std::uint64_t wszystkieLiczby = std::numeric_limits<std::uint64_t>::ma
 Kawalki::Kawalki(const Zrodlo& jakieZrodlo, std::function<bool()> czyCzeka, const std::string& jakiPlik,
                  std::uint64_t ile, Forma jakaForma, Miejsce jakieMiejsce, unsigned watki, std::size_t jakiRozmiar)
     : zrodlo(jakieZrodlo), czeka(std::move(czyCzeka)), plik(jakiPlik), zostalo(ile), forma(jakaForma), miejsce(std::move(jakieMiejsce)),
-      rozmiar(jakiRozmiar), glebokosc(std::size_t{watki} + 2),
-      czytanie([this](std::span<char> dokad) {
-          const std::size_t wczytane = zrodlo(dokad);
-          krotki = wczytane < dokad.size();
-          return wczytane;
-      }),
-      tekst(czytanie), biezacy{Wyniki(forma, miejsce), 0, nullptr}
+      rozmiar(jakiRozmiar), glebokosc(std::size_t{watki} + 2), tekst(zrodlo),
+      biezacy{Wyniki(forma, miejsce), 0, nullptr}
 {
     zbierane = wolneZlecenie();
     doBiezacego = [this](const Partia& partia) { biezacy.wyniki.klasyfikuj(partia); };
@@ -138,13 +133,14 @@ Kawalek* Kawalki::nastepny()
 }
 
 // Reads a block of the text, where more may be read now, and hands on the
-// pieces it completes; says whether it read. After a read from a pipe that
-// came back short, and before one that would wait, the pieces out come
-// back first: they may hold the answer that the pipe's writer waits for.
+// pieces it completes; says whether it read. Where the next read would
+// wait, what has come goes out in a piece, and the pieces out come back
+// before that read: they may hold the answer that the pipe's writer waits
+// for.
 bool Kawalki::czytajDalej()
 {
     if (koniec || koniecTekstu || bladOdczytu || poKolei || wToku.size() >= glebokosc ||
-        (!wToku.empty() && (krotki || czeka()))) {
+        (!wToku.empty() && czeka())) {
         return false;
     }
     std::span<const char> blok;
@@ -161,7 +157,7 @@ bool Kawalki::czytajDalej()
         koniecTekstu = true;
         zebrane.push_back(' '); // the end ends the last item
     }
-    if (koniecTekstu || bladOdczytu || krotki || zebrane.size() >= rozmiar) {
+    if (koniecTekstu || bladOdczytu || zebrane.size() >= rozmiar || czeka()) {
         const auto ostatniBialy = std::find_if(zebrane.rbegin(), zebrane.rend(), bialy);
         const auto ile = static_cast<std::size_t>(zebrane.rend() - ostatniBialy);
         if (ile > 0) {

@@ -35,9 +35,9 @@ public:
     // Reads `zrodlo`, the input `plik`, for its first `ile` integers
     // (wszystkie for all), classified in `forma` in the place `miejsce`,
     // on `watki` threads beside the caller's, which reads. A piece holds
-    // `rozmiar` bytes of text or so; one that a read from a pipe or a
-    // terminal ends short is handed on at once, and no read that would
-    // wait (as `czeka` says) starts while pieces are out, so that what has
+    // `rozmiar` bytes of text or so; where the next read would wait (as
+    // `czeka` says), a pipe's or a terminal's, what has come is handed on
+    // at once, and the read waits for the pieces out, so that what has
     // come is answered before more is asked for.
     Kawalki(const Zrodlo& zrodlo, std::function<bool()> czeka, const std::string& plik, std::uint64_t ile,
             Forma forma, Miejsce miejsce, unsigned watki, std::size_t rozmiar = std::size_t{1} << 16);
@@ -83,8 +83,6 @@ private:
     std::size_t rozmiar;
     std::size_t glebokosc; // the most pieces read ahead
 
-    Zrodlo czytanie; // the source, which says whether a read came back short
-    bool krotki = false;
     Tekst tekst;
     bool poczatek = true;
     bool koniecTekstu = false;
