@@ -116,8 +116,8 @@ Liczniki klasyfikujPlik(const Polecenie& polecenie, const std::string& plik, Mie
             ile = czytajLiczby(zrodlo, plik, chciane, std::ref(przyjmij));
         } else {
             Kawalki kawalki(zrodlo, [] { return !kilof.maDane(); }, plik, chciane, forma, std::move(miejsce), watki);
+            wyslijGotowe(); // the start of the output, before the pieces
             while (const Kawalek* const kawalek = kawalki.nastepny()) {
-                wyslijGotowe(); // the start of the output, before the first
                 wyslij(kawalek->wyniki.gotowe());
                 wyniki.dolicz(kawalek->wyniki.liczniki());
                 ile += kawalek->ile;
