@@ -12,11 +12,7 @@
 std::vector<std::string> nazwyZListy(const std::string& lista)
 {
     Wejscie wejscie;
-    if (lista == "-") {
-        wejscie.otworzStandardowe();
-    } else {
-        wejscie.otworz(lista);
-    }
+    wejscie.otworzWejscie(lista);
     std::vector<std::string> nazwy;
     std::string nazwa;
     bool wNazwie = false; // bytes of a name not yet ended

@@ -49,6 +49,15 @@ void Wejscie::otworzStandardowe()
     }
 }
 
+void Wejscie::otworzWejscie(const std::string& nazwa)
+{
+    if (nazwa == "-") {
+        otworzStandardowe();
+    } else {
+        otworz(nazwa);
+    }
+}
+
 std::size_t Wejscie::czytaj(std::span<char> dokad)
 {
     return czytajRaz(deskryptor, dokad);

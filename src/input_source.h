@@ -27,6 +27,10 @@ public:
     // does where it is a directory.
     void otworzStandardowe();
 
+    // Opens the input that a command names: standard input for "-", else
+    // the file of that name.
+    void otworzWejscie(const std::string& nazwa);
+
     // Reads into `dokad` what the input has at hand, at least one byte
     // unless it has ended, and says how many; 0 at its end. Throws a Blad
     // of kind wejscie when the read fails.

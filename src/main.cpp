@@ -75,11 +75,7 @@ Liczniki klasyfikujPlik(const Polecenie& polecenie, const std::string& plik, Mie
     const std::uint64_t chciane = polecenie.ile.value_or(iteracje);
     // An input that cannot be opened leaves nothing written, not even the
     // table's header.
-    if (plik == "-") {
-        kilof.otworzStandardowe();
-    } else {
-        kilof.otworz(plik);
-    }
+    kilof.otworzWejscie(plik);
     const Forma forma = polecenie.liczniki ? Forma::liczniki : polecenie.lista ? Forma::tabela : Forma::slad;
     const std::optional<std::uint64_t> rozmiar = kilof.rozmiar();
     const bool naWatkach = naBiezaco && !(rozmiar && *rozmiar <= malyPlik);
