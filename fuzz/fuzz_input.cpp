@@ -389,15 +389,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 TextSource source{text, piece};
                 Reading got;
                 try {
-                    const std::uint64_t count = czytajLiczby(
-                        std::ref(source), "liczby.txt", limit,
-                        [&got](const Partia& partia) {
-                            checkPartia(partia); // throws std::logic_error, which aborts
-                            got.liczby.insert(got.liczby.end(), partia.liczby.begin(), partia.liczby.end());
-                            got.wiersze.insert(got.wiersze.end(), partia.wiersze.begin(), partia.wiersze.end());
-                        });
+                    StrumienLiczb strumien(std::ref(source), "liczby.txt", limit);
+                    while (const std::optional<Partia> partia = strumien.nastepna()) {
+                        checkPartia(*partia); // throws std::logic_error, which aborts
+                        got.liczby.insert(got.liczby.end(), partia->liczby.begin(), partia->liczby.end());
+                        got.wiersze.insert(got.wiersze.end(), partia->wiersze.begin(), partia->wiersze.end());
+                    }
                     require(!want.bad(), "a bad item is reported");
-                    require(count == got.liczby.size(), "the count is of the integers handed over");
+                    require(strumien.ile() == got.liczby.size(), "the count is of the integers handed over");
                 } catch (const Blad& blad) {
                     require(want.bad() && blad.rodzaj() == RodzajBledu::dane, "no error where there is none");
                     if (locale == std::string_view("C")) {

@@ -145,31 +145,31 @@ class Czytnik::Element {
 public:
     bool pusty() const { return dlugosc == 0; }
 
-    // Takes the item's bytes from `p` on, up to the first whitespace or
-    // `koniec`, and returns where it stopped.
-    const char* wez(const char* p, const char* const koniec)
+    // Takes the item's bytes from `tu` on, up to the first whitespace or
+    // `k`, and returns where it stopped.
+    const char* wez(const char* tu, const char* const k)
     {
-        const char* const od = p;
-        if (pusty() && (*p == '+' || *p == '-')) {
-            ujemny = *p == '-';
-            ++p;
+        const char* const od = tu;
+        if (pusty() && (*tu == '+' || *tu == '-')) {
+            ujemny = *tu == '-';
+            ++tu;
         }
-        for (; p != koniec && !bialy(*p); ++p) {
-            if (cyfra(*p) > 9) {
+        for (; tu != k && !bialy(*tu); ++tu) {
+            if (cyfra(*tu) > 9) {
                 dobry = false;
             } else if (wartosc <= najwieksza) {
                 // Once above the range a value stays there, so no length
                 // wraps it, and the test costs a digit nothing: it goes
                 // the same way digit after digit.
-                wartosc = wartosc * 10 + cyfra(*p);
+                wartosc = wartosc * 10 + cyfra(*tu);
             }
             cyfry = true;
         }
-        const auto ile = static_cast<std::size_t>(p - od);
+        const auto ile = static_cast<std::size_t>(tu - od);
         const std::size_t zapisane = std::min(dlugosc, poczatek.size());
         std::copy_n(od, std::min(ile, poczatek.size() - zapisane), poczatek.data() + zapisane);
         dlugosc += ile;
-        return p;
+        return tu;
     }
 
     // A bad item needs no more reading once there is enough of it to show.
@@ -210,25 +210,41 @@ private:
     std::uint64_t wartosc = 0;
 };
 
-Czytnik::Czytnik(const std::string& jakiPlik, std::uint64_t ileLiczb, const Odbiorca& jakiOdbiorca,
-                 std::uint64_t odWiersza, bool zWiadomoscia)
-    : plik(jakiPlik), chciane(ileLiczb), zostalo(ileLiczb), odbiorca(jakiOdbiorca), wiersz_(odWiersza),
-      wiadomosc(zWiadomoscia), element(std::make_unique<Element>())
+Czytnik::Czytnik(const std::string& jakiPlik, std::uint64_t ileLiczb, std::uint64_t odWiersza, bool zWiadomoscia)
+    : plik(jakiPlik), chciane(ileLiczb), zostalo(ileLiczb), wiersz_(odWiersza), wiadomosc(zWiadomoscia),
+      element(std::make_unique<Element>())
 {
 }
 
 Czytnik::~Czytnik() = default;
 
-bool Czytnik::wez(std::span<const char> blok)
+void Czytnik::podaj(std::span<const char> blok)
 {
-    const bool dosc = zostalo == 0 || wezLiczby(blok);
-    oddaj();
-    return dosc;
+    p = blok.data();
+    koniec = p + blok.size();
 }
 
 void Czytnik::zakoncz()
 {
-    wez(std::span(" ", 1));
+    podaj(std::span(" ", 1));
+}
+
+std::optional<Partia> Czytnik::nastepna()
+{
+    if (zly) {
+        zglos();
+    }
+    wPartii = 0;
+    if (zostalo > 0) {
+        wezLiczby();
+    }
+    if (wPartii == 0) {
+        if (zly) {
+            zglos();
+        }
+        return std::nullopt;
+    }
+    return Partia{std::span(liczby.get(), wPartii), std::span(wiersze.get(), wPartii), std::span(kroki.get(), wPartii)};
 }
 
 void Czytnik::odNowa(std::uint64_t odWiersza)
@@ -236,116 +252,123 @@ void Czytnik::odNowa(std::uint64_t odWiersza)
     zostalo = chciane;
     wiersz_ = odWiersza;
     *element = Element{};
+    zly = false;
+    p = koniec = nullptr;
     wPartii = 0;
 }
 
-bool Czytnik::wezLiczby(std::span<const char> blok)
+void Czytnik::wezLiczby()
 {
-    const char* p = blok.data();
-    const char* const koniec = p + blok.size();
-    while (p != koniec) {
+    const char* tu = p; // in a register, the loop's own
+    const auto zostaw = [this, &tu] { p = tu; };
+    while (tu != koniec) {
         if (element->pusty()) {
-            const Dalej dalej = krotkie(p, koniec);
+            const Dalej dalej = krotkie(tu);
             if (dalej != Dalej::element) {
-                return dalej == Dalej::dosc;
+                return zostaw();
             }
         }
-        p = element->wez(p, koniec);
-        if (p == koniec) {
+        tu = element->wez(tu, koniec);
+        if (tu == koniec) {
             break; // the item may go on in the next block
         }
         if (!element->calkowita()) {
-            zglos();
+            zly = true;
+            return zostaw();
         }
         const std::int32_t liczba = element->liczba();
-        if (dodaj(liczba, static_cast<unsigned>(sumaKwadratowBezKropki(liczba)))) {
-            return true;
-        }
         *element = Element{};
+        wstaw(wPartii++, liczba, wiersz_, static_cast<unsigned>(sumaKwadratowBezKropki(liczba)));
+        if (--zostalo == 0 || wPartii == partia) {
+            return zostaw();
+        }
     }
-    if (element->przeczytanyDosc()) {
-        zglos(); // the item is bad
-    }
-    return false;
+    // a bad item needs no more of the text once it can be shown
+    zly = element->przeczytanyDosc();
+    zostaw();
 }
 
-Czytnik::Dalej Czytnik::krotkie(const char*& p, const char* const koniec)
+Czytnik::Dalej Czytnik::krotkie(const char*& tu)
 {
+    // What the loop changes, in registers while it runs: as members, a
+    // store into the batch could be any of them, for all the compiler
+    // knows, and each would be read again after it.
+    const char* q = tu;
+    std::uint64_t wiersz = wiersz_;
+    std::size_t w = wPartii;
+    std::uint64_t zost = zostalo;
+    const auto wroc = [&](Dalej dalej) {
+        tu = q;
+        wiersz_ = wiersz;
+        wPartii = w;
+        zostalo = zost;
+        return dalej;
+    };
     while (true) {
-        if (poBialych(p, koniec)) {
-            return Dalej::blok;
+        for (; bialy(*q); ++q) {
+            wiersz += *q == '\n';
+            if (q + 1 == koniec) {
+                q = koniec;
+                return wroc(Dalej::blok);
+            }
         }
         std::uint64_t liczba = 0;
         unsigned krok = 0;
-        const char* const za = krotkaLiczba(p, koniec, liczba, krok);
+        const char* const za = krotkaLiczba(q, koniec, liczba, krok);
         if (za == nullptr) {
-            return Dalej::element;
+            return wroc(Dalej::element);
         }
-        if (dodaj(static_cast<std::int32_t>(liczba), krok)) {
-            return Dalej::dosc;
-        }
+        wstaw(w++, static_cast<std::int32_t>(liczba), wiersz, krok);
+        --zost;
         // the blank after it, most often the only one
-        wiersz_ += *za == '\n';
-        p = za + 1;
-        if (p == koniec) {
-            return Dalej::blok;
+        wiersz += *za == '\n';
+        q = za + 1;
+        if (zost == 0 || w == partia) {
+            return wroc(Dalej::pauza);
+        }
+        if (q == koniec) {
+            return wroc(Dalej::blok);
         }
     }
 }
 
-bool Czytnik::poBialych(const char*& p, const char* const koniec)
+void Czytnik::wstaw(std::size_t w, std::int32_t liczba, std::uint64_t wiersz, unsigned krok) const
 {
-    for (; bialy(*p); ++p) {
-        wiersz_ += *p == '\n';
-        if (p + 1 == koniec) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Czytnik::dodaj(std::int32_t liczba, unsigned krok)
-{
-    liczby[wPartii] = liczba;
-    wiersze[wPartii] = wiersz_;
-    kroki[wPartii] = static_cast<std::uint16_t>(krok);
-    if (++wPartii == partia) {
-        oddaj();
-    }
-    return --zostalo == 0;
-}
-
-void Czytnik::oddaj()
-{
-    if (wPartii > 0) {
-        odbiorca({std::span(liczby.get(), wPartii), std::span(wiersze.get(), wPartii), std::span(kroki.get(), wPartii)});
-        wPartii = 0;
-    }
+    liczby[w] = liczba;
+    wiersze[w] = wiersz;
+    kroki[w] = static_cast<std::uint16_t>(krok);
 }
 
 void Czytnik::zglos()
 {
-    oddaj();
     if (!wiadomosc) {
         throw ZlyElement{};
     }
     element->zglosBlad(plik, wiersz_);
 }
 
-std::uint64_t czytajLiczby(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile,
-                           const Odbiorca& odbiorca)
+StrumienLiczb::StrumienLiczb(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile)
+    : zrodlo_(zrodlo), tekst(zrodlo_), czytnik(plik, ile)
 {
-    Czytnik czytnik(plik, ile, odbiorca);
-    if (ile == 0) {
-        return 0;
-    }
-    Tekst tekst(zrodlo);
-    for (std::span<const char> blok = tekst.pierwszy(); !blok.empty(); blok = tekst.nastepny()) {
-        if (czytnik.wez(blok)) {
-            return czytnik.ile();
+}
+
+std::optional<Partia> StrumienLiczb::nastepna()
+{
+    while (true) {
+        if (const std::optional<Partia> partia = czytnik.nastepna()) {
+            return partia;
+        }
+        if (czytnik.dosc() || koniecTekstu) {
+            return std::nullopt;
+        }
+        const std::span<const char> blok = poczatek ? tekst.pierwszy() : tekst.nastepny();
+        poczatek = false;
+        if (blok.empty()) {
+            // the end of the input ends the last item as whitespace would
+            czytnik.zakoncz();
+            koniecTekstu = true;
+        } else {
+            czytnik.podaj(blok);
         }
     }
-    // The end of the input ends the last item as whitespace would.
-    czytnik.zakoncz();
-    return czytnik.ile();
 }

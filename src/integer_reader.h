@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -21,56 +21,48 @@ inline bool bialy(char znak)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// Takes the integers read so far, in order, with what the reader knows of
-// each, as it hands them over.
-using Odbiorca = std::function<void(const Partia& partia)>;
-
-// Reads the first `ile` integers from `zrodlo`, or all of them when there
-// are fewer, and hands them to `odbiorca` as it goes: at most some
-// thousands at a time, and all that it has before each next read of the
-// source; says how many there were. The reader stops once it has the last
-// integer wanted and has seen, from the byte after it, that it ends: no
-// read starts later than that byte, so a long tail is never read, and a
-// pipe gives its answer as soon as that integer and the byte after it have
-// come.
-//
-// The input's format is the manual page's INPUT (doc/wesole.1.in); the
-// text's encodings are Tekst's. The first item that is not an integer in
-// range throws a Blad of kind dane, once every integer before it has been
-// handed over, worded as
-//   liczby.txt:3: "12abc" is not an integer
-// where liczby.txt is the input `plik` as messages name it (pokazWejscie)
-// and 3 the line, 1 more than the line feeds before the item; a failed
-// read passes its Blad up.
-std::uint64_t czytajLiczby(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile,
-                           const Odbiorca& odbiorca);
-
 // What a Czytnik that words no message throws at the first bad item, in
 // place of the Blad: only that there is one, once the integers before it
 // are handed over.
 struct ZlyElement {};
 
-// The reader that czytajLiczby runs, for a caller that hands it the text
-// itself, a block at a time: the first `ile` integers from line `wiersz`
-// on, handed to `odbiorca` in batches, all it has before each block ends.
-// Where `zWiadomoscia` is false it throws ZlyElement at a bad item, and
-// so calls nothing that a thread other than the main one may not: no
+// The reader of the integers of a text that its caller hands it a block
+// at a time: the first `ile` integers from line `wiersz` on, in batches
+// (Partia) of at most some thousands, each the rest of the block given or
+// less. Where `zWiadomoscia` is false it throws ZlyElement at a bad item,
+// and so calls nothing that a thread other than the main one may not: no
 // message is worded.
+//
+// The text's format is the manual page's INPUT (doc/wesole.1.in). The
+// first item that is not an integer in range throws a Blad of kind dane,
+// once every integer before it has been handed over, worded as
+//   liczby.txt:3: "12abc" is not an integer
+// where liczby.txt is the input `plik` as messages name it (pokazWejscie)
+// and 3 the line, 1 more than the line feeds before the item.
 class Czytnik {
 public:
-    Czytnik(const std::string& plik, std::uint64_t ile, const Odbiorca& odbiorca, std::uint64_t wiersz = 1,
-            bool zWiadomoscia = true);
+    explicit Czytnik(const std::string& plik, std::uint64_t ile, std::uint64_t wiersz = 1, bool zWiadomoscia = true);
     Czytnik(const Czytnik&) = delete;
     Czytnik& operator=(const Czytnik&) = delete;
     ~Czytnik();
 
-    // Takes the items of `blok`, and the rest of an item that the last one
-    // cut, and hands on the integers it has; says whether it now has the
-    // last integer wanted. An item that `blok` cuts is kept for the next.
-    bool wez(std::span<const char> blok);
+    // Takes `blok`, the next of the text, to read from: its items, and
+    // the rest of an item that the last one cut, which it ends or goes
+    // on. An item that `blok` cuts is kept for the next.
+    void podaj(std::span<const char> blok);
 
-    // The end of the text, which ends the last item as whitespace would.
+    // The end of the text, which ends the last item as whitespace would,
+    // given as the last block.
     void zakoncz();
+
+    // The next batch of the block given, valid until the next call, or
+    // nothing once its integers are all handed over, or the last integer
+    // wanted is.
+    std::optional<Partia> nastepna();
+
+    // Whether it has handed over the last integer wanted: the text after
+    // it is not wanted.
+    bool dosc() const { return zostalo == 0; }
 
     // Reads another text from the start, from line `odWiersza` on, with
     // the buffers it has.
@@ -83,35 +75,63 @@ public:
 private:
     class Element;
 
-    bool wezLiczby(std::span<const char> blok);
-    // Takes the blanks and the plain integers from `p` on, most often all
+    // Reads the rest of the block into the batch, until the batch is
+    // full, the block ends or it has the last integer wanted; a bad item
+    // is kept for the next call.
+    void wezLiczby();
+    // Takes the blanks and the plain integers from `tu` on, most often all
     // of a block, in a loop of their own, which keeps them fast; says what
-    // comes next: the next block, an item for `element` at `p`, or nothing,
-    // as it has the last integer wanted.
-    enum class Dalej { blok, element, dosc };
-    Dalej krotkie(const char*& p, const char* koniec);
-    // Moves `p`, short of `koniec`, past the blanks there, and counts their
-    // lines; says whether they end the block.
-    bool poBialych(const char*& p, const char* koniec);
-    // Takes an integer and its first digit-square step; says whether that
-    // was the last integer wanted.
-    bool dodaj(std::int32_t liczba, unsigned krok);
-    void oddaj();
-    // The bad item in `element`, once the integers before it are handed on.
+    // comes next: the next block, an item for `element` at `tu`, or a
+    // pause, as the batch is full or has the last integer wanted.
+    enum class Dalej { blok, element, pauza };
+    Dalej krotkie(const char*& tu);
+    // Puts an integer, its line and its first digit-square step into the
+    // batch, at `w`.
+    void wstaw(std::size_t w, std::int32_t liczba, std::uint64_t wiersz, unsigned krok) const;
+    // The bad item in `element`.
     [[noreturn]] void zglos();
 
-    const std::string& plik;
+    const std::string plik;
     std::uint64_t chciane;
     std::uint64_t zostalo; // integers still wanted
-    const Odbiorca& odbiorca;
     std::uint64_t wiersz_;
     bool wiadomosc;
     std::unique_ptr<Element> element;
-    // the batch not yet handed on: on the heap, as the program runs in a
-    // small stack, and not cleared first, as only what is written is read
+    bool zly = false; // the item in `element` is bad, which the next call says
+    const char* p = nullptr; // what is left of the block given
+    const char* koniec = nullptr;
+    // the batch: on the heap, as the program runs in a small stack, and
+    // not cleared first, as only what is written is read
     static constexpr std::size_t partia = 4096;
     std::unique_ptr<std::int32_t[]> liczby{new std::int32_t[partia]};
     std::unique_ptr<std::uint64_t[]> wiersze{new std::uint64_t[partia]};
     std::unique_ptr<std::uint16_t[]> kroki{new std::uint16_t[partia]};
     std::size_t wPartii = 0;
+};
+
+// The integers of one input, read through Tekst from `zrodlo`: the first
+// `ile`, or all of them when there are fewer, in the batches of a
+// Czytnik, each all that it has before the next read of the source. It
+// stops once it has the last integer wanted and has seen, from the byte
+// after it, that it ends: no read starts later than that byte, so a long
+// tail is never read, and a pipe gives its answer as soon as that integer
+// and the byte after it have come.
+class StrumienLiczb {
+public:
+    StrumienLiczb(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile);
+
+    // The next batch, valid until the next call, or nothing after the
+    // last. The Blad of a bad item or of a failed read is thrown once the
+    // integers before it are handed over.
+    std::optional<Partia> nastepna();
+
+    // How many integers it has handed over.
+    std::uint64_t ile() const { return czytnik.ile(); }
+
+private:
+    Zrodlo zrodlo_; // its own, which tekst reads
+    Tekst tekst;
+    Czytnik czytnik;
+    bool poczatek = true;
+    bool koniecTekstu = false;
 };

@@ -108,8 +108,10 @@ Liczniki klasyfikujPlik(const Polecenie& polecenie, const std::string& plik, Mie
             postep.pokaz(ile, bajty);
         };
         if (watki == 1) {
-            // by reference, which std::function holds without an allocation
-            ile = czytajLiczby(zrodlo, plik, chciane, std::ref(przyjmij));
+            StrumienLiczb liczby(zrodlo, plik, chciane);
+            while (const std::optional<Partia> partia = liczby.nastepna()) {
+                przyjmij(*partia);
+            }
         } else {
             Kawalki kawalki(zrodlo, [] { return !kilof.maDane(); }, plik, chciane, forma, std::move(miejsce), watki);
             wyslijGotowe(); // the start of the output, before the pieces

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -25,6 +26,14 @@ constexpr std::size_t najdluzszyElement = std::size_t{1} << 20;
 // What the threads read of a piece: all of its integers.
 constexpr std::uint64_t wszystkieLiczby = std::numeric_limits<std::uint64_t>::max();
 
+// Classifies into `wyniki` what `czytnik` reads of the block it was given.
+void klasyfikujPodany(Czytnik& czytnik, Wyniki& wyniki)
+{
+    while (const std::optional<Partia> partia = czytnik.nastepna()) {
+        wyniki.klasyfikuj(*partia);
+    }
+}
+
 } // namespace
 
 Kawalki::Kawalki(const Zrodlo& jakieZrodlo, std::function<bool()> czyCzeka, const std::string& jakiPlik,
@@ -34,7 +43,6 @@ Kawalki::Kawalki(const Zrodlo& jakieZrodlo, std::function<bool()> czyCzeka, cons
       biezacy{Wyniki(forma, miejsce), 0, nullptr}
 {
     zbierane = wolneZlecenie();
-    doBiezacego = [this](const Partia& partia) { biezacy.wyniki.klasyfikuj(partia); };
     try {
         for (unsigned k = 0; k < watki; ++k) {
             watki_.emplace_back([this] { praca(); });
@@ -65,9 +73,7 @@ void Kawalki::zatrzymaj()
 void Kawalki::praca()
 {
     // One reader for all the pieces this thread takes, and its batches.
-    Wyniki* wyniki = nullptr;
-    const Odbiorca odbiorca = [&wyniki](const Partia& partia) { wyniki->klasyfikuj(partia); };
-    Czytnik calosc(plik, wszystkieLiczby, odbiorca, 1, false);
+    Czytnik calosc(plik, wszystkieLiczby, 1, false);
     while (true) {
         Zlecenie* zlecenie = nullptr;
         {
@@ -80,10 +86,10 @@ void Kawalki::praca()
             kolejka.pop_front();
         }
         try {
-            wyniki = &zlecenie->kawalek.wyniki;
             calosc.odNowa(zlecenie->wiersz);
+            calosc.podaj(zlecenie->tekst);
             try {
-                calosc.wez(zlecenie->tekst);
+                klasyfikujPodany(calosc, zlecenie->kawalek.wyniki);
             } catch (const ZlyElement&) {
                 zlecenie->zly = true;
             }
@@ -226,11 +232,10 @@ Kawalek* Kawalki::przyjmij()
     wierszOddanych += oddany->wierszy;
     if (oddany->zly || kawalek.ile >= zostalo) {
         kawalek.wyniki.wyczysc();
-        Wyniki& wyniki = kawalek.wyniki;
-        const Odbiorca odbiorca = [&wyniki](const Partia& partia) { wyniki.klasyfikuj(partia); };
-        Czytnik ponownie(plik, zostalo, odbiorca, oddany->wiersz);
+        Czytnik ponownie(plik, zostalo, oddany->wiersz);
+        ponownie.podaj(oddany->tekst);
         try {
-            ponownie.wez(oddany->tekst);
+            klasyfikujPodany(ponownie, kawalek.wyniki);
         } catch (...) {
             kawalek.blad = std::current_exception();
         }
@@ -247,7 +252,7 @@ Kawalek* Kawalki::przyjmij()
 Kawalek* Kawalki::szeregowo()
 {
     if (!czytnik) {
-        czytnik = std::make_unique<Czytnik>(plik, zostalo, doBiezacego, wierszOddanych);
+        czytnik = std::make_unique<Czytnik>(plik, zostalo, wierszOddanych);
     }
     std::vector<char>& zebrane = zbierane->tekst;
     biezacy.wyniki.wyczysc();
@@ -264,10 +269,11 @@ Kawalek* Kawalki::szeregowo()
             }
             if (blok.empty()) {
                 czytnik->zakoncz();
-                koniec = true;
             } else {
-                koniec = czytnik->wez(blok);
+                czytnik->podaj(blok);
             }
+            klasyfikujPodany(*czytnik, biezacy.wyniki);
+            koniec = blok.empty() || czytnik->dosc();
             zebrane.clear();
         }
     } catch (...) {

@@ -99,7 +99,6 @@ private:
     // After an item too long for a piece, the rest is read on this thread.
     bool poKolei = false;
     std::unique_ptr<Czytnik> czytnik;
-    Odbiorca doBiezacego;
     Kawalek biezacy;
 
     std::mutex zamek;

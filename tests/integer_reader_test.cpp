@@ -153,14 +153,14 @@ TEST(WczytajLiczby, ReadsMoreIntegersThanABatchHolds)
     std::vector<std::int32_t> got;
     std::vector<std::uint64_t> lines;
     std::size_t largest = 0;
-    const std::uint64_t count = czytajLiczby(std::ref(source), "liczby.txt", wszystkie,
-        [&](const Partia& partia) {
-            checkPartia(partia);
-            got.insert(got.end(), partia.liczby.begin(), partia.liczby.end());
-            lines.insert(lines.end(), partia.wiersze.begin(), partia.wiersze.end());
-            largest = std::max(largest, partia.liczby.size());
-        });
-    EXPECT_EQ(count, want.size());
+    StrumienLiczb strumien(std::ref(source), "liczby.txt", wszystkie);
+    while (const std::optional<Partia> partia = strumien.nastepna()) {
+        checkPartia(*partia);
+        got.insert(got.end(), partia->liczby.begin(), partia->liczby.end());
+        lines.insert(lines.end(), partia->wiersze.begin(), partia->wiersze.end());
+        largest = std::max(largest, partia->liczby.size());
+    }
+    EXPECT_EQ(strumien.ile(), want.size());
     EXPECT_EQ(got, want);
     ASSERT_EQ(lines.size(), want.size());
     EXPECT_EQ(lines.back(), 3334U);

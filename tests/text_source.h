@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -52,7 +53,7 @@ inline std::string utf16(const std::u16string& units, bool littleEndian)
 // reads differently for being cut, wherever the cut falls.
 inline constexpr std::size_t pieceSizes[] = {1, 2, 3, 4, 7, 16, rozmiarBloku};
 
-// The integers that czytajLiczby hands over, in order, and for each the
+// The integers that StrumienLiczb hands over, in order, and for each the
 // line it stood on.
 struct Wczytane {
     std::vector<std::int32_t> liczby;
@@ -87,18 +88,19 @@ inline Partia partiaZ(const std::vector<std::int32_t>& liczby, const std::vector
     return {liczby, wiersze, kroki};
 }
 
-// The first `ile` integers of `zrodlo`, as czytajLiczby reads them, kept;
-// what it says it read must be what it handed over.
+// The first `ile` integers of `zrodlo`, as StrumienLiczb reads them,
+// kept; what it says it read must be what it handed over.
 inline Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile = iteracje)
 {
     Wczytane wczytane;
-    const std::uint64_t przeczytane = czytajLiczby(zrodlo, plik, ile, [&wczytane](const Partia& partia) {
-        checkPartia(partia);
-        wczytane.liczby.insert(wczytane.liczby.end(), partia.liczby.begin(), partia.liczby.end());
-        wczytane.wiersze.insert(wczytane.wiersze.end(), partia.wiersze.begin(), partia.wiersze.end());
-    });
-    if (przeczytane != wczytane.liczby.size()) {
-        throw std::logic_error("czytajLiczby counts " + std::to_string(przeczytane) + " integers and handed over " +
+    StrumienLiczb strumien(zrodlo, plik, ile);
+    while (const std::optional<Partia> partia = strumien.nastepna()) {
+        checkPartia(*partia);
+        wczytane.liczby.insert(wczytane.liczby.end(), partia->liczby.begin(), partia->liczby.end());
+        wczytane.wiersze.insert(wczytane.wiersze.end(), partia->wiersze.begin(), partia->wiersze.end());
+    }
+    if (strumien.ile() != wczytane.liczby.size()) {
+        throw std::logic_error("StrumienLiczb counts " + std::to_string(strumien.ile()) + " integers and handed over " +
                                std::to_string(wczytane.liczby.size()));
     }
     return wczytane;

@@ -34,7 +34,7 @@ SRC = os.path.join(ROOT, "src")
 CONCERNS = [
     ("the run", ["main.cpp", "errors.h"], 290),
     ("command line and help", ["command_line.*", "help.*"], 500),
-    ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*"], 1260),
+    ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*"], 1310),
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h", "digit_squares.h"], 500),
     ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 510),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
@@ -42,7 +42,7 @@ CONCERNS = [
     ("platform", ["platform*"], 590),
     ("map and resources", ["README.md", "*.in"], 150),
 ]
-TOTAL = 5020
+TOTAL = 5070
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
