@@ -133,6 +133,18 @@ Spacer spacer(std::int32_t a, std::int32_t krok)
     return {reszta.wesola, reszta.kroki + 1};
 }
 
+std::size_t wybierzWesole(const Partia& partia, std::span<std::int32_t> dokad)
+{
+    assert(dokad.size() >= partia.liczby.size());
+    // 1 and 4 end where their first steps' walks end, at 1 and at 4.
+    std::size_t ile = 0;
+    for (std::size_t i = 0; i < partia.liczby.size(); ++i) {
+        dokad[ile] = partia.liczby[i];
+        ile += drogaOd(partia.kroki[i]).wesola;
+    }
+    return ile;
+}
+
 namespace {
 
 // What the small primes tell of a: whether it is prime, where they decide,

@@ -55,6 +55,11 @@ struct Spacer {
 };
 Spacer spacer(std::int32_t a, std::int32_t krok);
 
+// Puts the happy integers of `partia`, in order, at the start of
+// `dokad`, which has room for all of its integers, and says how many
+// there are: from each one's first step a look-up, and no branch.
+std::size_t wybierzWesole(const Partia& partia, std::span<std::int32_t> dokad);
+
 // Whether a is prime. False for every a below 2.
 bool pierwsza(std::int32_t a);
 

@@ -99,27 +99,24 @@ void Wyniki::klasyfikuj(const Partia& partia)
         return;
     }
     // The prime test only for the happy ones, which the counts count.
-    wesole.clear();
+    wesole.resize(std::max(wesole.size(), liczby.size()));
+    std::size_t ileWesolych = 0;
     if (forma == Forma::slad) {
         char* w = miejsce(liczby.size() * miejsceNaSlad);
         for (std::size_t i = 0; i < liczby.size(); ++i) {
             const std::int32_t kursStatku = liczby[i];
             const ZapisanySlad slad = wpiszSlad(kursStatku, partia.kroki[i], w);
             w = slad.koniec;
-            if (slad.wesola) {
-                wesole.push_back(kursStatku);
-            }
+            // kept where it is happy, with no branch on that
+            wesole[ileWesolych] = kursStatku;
+            ileWesolych += slad.wesola;
         }
         zajete = static_cast<std::size_t>(w - bufor.data());
     } else {
-        for (std::size_t i = 0; i < liczby.size(); ++i) {
-            if (spacer(liczby[i], partia.kroki[i]).wesola) {
-                wesole.push_back(liczby[i]);
-            }
-        }
+        ileWesolych = wybierzWesole(partia, wesole);
     }
-    suma.pdpnktB += wesole.size();
-    suma.pdpnktD += ilePierwszych(wesole);
+    suma.pdpnktB += ileWesolych;
+    suma.pdpnktD += ilePierwszych(std::span(wesole).first(ileWesolych));
 }
 
 void Wyniki::zakoncz()

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +96,31 @@ TEST(CzyWesola, MatchesTheReferenceWalk)
     for (std::int32_t a = kMax; a > kMax - 5000; --a) {
         expectWalkMatchesReference(a);
     }
+}
+
+// The happy ones of a batch, in order, from its first steps: 1 and 4,
+// which take no step, among them.
+TEST(WybierzWesole, KeepsTheHappyIntegersInOrder)
+{
+    std::vector<std::int32_t> liczby;
+    for (std::int32_t a = 1; a <= 20000; ++a) {
+        liczby.push_back(a);
+    }
+    liczby.push_back(kMax);
+    liczby.push_back(4);
+    liczby.push_back(1);
+    std::vector<std::uint64_t> wiersze(liczby.size(), 1);
+    std::vector<std::uint16_t> kroki;
+    std::vector<std::int32_t> want;
+    for (const std::int32_t a : liczby) {
+        kroki.push_back(static_cast<std::uint16_t>(referenceStep(a)));
+        if (referenceWalk(a).end == 1) {
+            want.push_back(a);
+        }
+    }
+    std::vector<std::int32_t> got(liczby.size());
+    got.resize(wybierzWesole({liczby, wiersze, kroki}, got));
+    EXPECT_EQ(got, want);
 }
 
 TEST(Pierwsza, KnownAnswers)
