@@ -47,6 +47,9 @@ constexpr std::array<Spacer, najwiekszaSuma + 1> drogi = [] {
     return wynik;
 }();
 
+static_assert(std::all_of(drogi.begin(), drogi.end(), [](const Spacer& s) { return s.kroki + 1 <= najwiecejKrokow; }),
+              "a walk longer than najwiecejKrokow");
+
 // The walk from b, a value that a step can give.
 const Spacer& drogaOd(std::int32_t b)
 {

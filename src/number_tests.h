@@ -31,9 +31,12 @@ struct Partia {
     std::span<const std::uint16_t> kroki;
 };
 
-// The most bytes that the trace of one integer takes (a dot for each of
-// at most 16 steps, its end and a tab), and more: the room that wpiszSlad
-// needs where it writes.
+// The most digit-square steps that the walk from a 32-bit integer takes.
+inline constexpr std::uint32_t najwiecejKrokow = 16;
+
+// The most bytes that the trace of one integer takes (a dot for each
+// step, its end and a tab), and more: the room that wpiszSlad needs where
+// it writes.
 inline constexpr std::size_t miejsceNaSlad = 24;
 
 // Writes a's trace, as czyWesola appends it, from `dokad` on, where there

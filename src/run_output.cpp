@@ -4,27 +4,62 @@
 #include "number_tests.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
 namespace {
 
-// The most bytes a row of the table takes: the line and the integer in
-// decimal, the steps, "yes" or "no" twice, five separators.
-constexpr std::size_t najdluzszyWiersz = 20 + 10 + 2 + 3 + 3 + 5;
+// The end of a row after its integer, "\tSTEPS\tHAPPY\tPRIME\n", made
+// for every number of steps and every two answers before the run: a row
+// copies all 16 bytes at once, of which `dlugosc` are its own.
+struct KoniecWiersza {
+    std::array<char, 16> bajty;
+    std::uint8_t dlugosc;
+};
+
+constexpr KoniecWiersza zrobKoniec(std::uint32_t kroki, bool wesola, bool pierwsza)
+{
+    KoniecWiersza koniec{};
+    const auto dopisz = [&koniec](std::string_view tekst) {
+        for (const char znak : tekst) {
+            koniec.bajty[koniec.dlugosc++] = znak;
+        }
+    };
+    dopisz("\t");
+    if (kroki >= 10) {
+        koniec.bajty[koniec.dlugosc++] = static_cast<char>('0' + kroki / 10);
+    }
+    koniec.bajty[koniec.dlugosc++] = static_cast<char>('0' + kroki % 10);
+    dopisz(wesola ? "\tyes" : "\tno");
+    dopisz(pierwsza ? "\tyes\n" : "\tno\n");
+    return koniec;
+}
+
+static_assert(najwiecejKrokow < 100, "the steps of a row in two digits");
+constexpr auto konceWierszy = [] {
+    std::array<std::array<KoniecWiersza, 4>, najwiecejKrokow + 1> konce{};
+    for (std::uint32_t kroki = 0; kroki <= najwiecejKrokow; ++kroki) {
+        for (unsigned odpowiedzi = 0; odpowiedzi < 4; ++odpowiedzi) {
+            konce[kroki][odpowiedzi] = zrobKoniec(kroki, (odpowiedzi & 2) != 0, (odpowiedzi & 1) != 0);
+        }
+    }
+    return konce;
+}();
+
+// The most bytes a row of the table takes, and the room its end is
+// copied to: the line and the integer in decimal, their tabs, and the
+// end's 16.
+constexpr std::size_t najdluzszyWiersz = 20 + 1 + 10 + 16;
 
 // Writes `liczba` in decimal from `w` on, and gives the end.
 template <class Liczba>
 char* wpiszLiczbe(char* w, Liczba liczba)
 {
     return std::to_chars(w, w + 20, liczba).ptr;
-}
-
-char* wpiszTakNie(char* w, bool odpowiedz)
-{
-    const std::string_view tekst = odpowiedz ? "yes" : "no";
-    return std::copy(tekst.begin(), tekst.end(), w);
 }
 
 } // namespace
@@ -87,13 +122,9 @@ void Wyniki::klasyfikuj(const Partia& partia)
             w = wpiszLiczbe(w, partia.wiersze[i]);
             *w++ = '\t';
             w = wpiszLiczbe(w, liczby[i]);
-            *w++ = '\t';
-            w = wpiszLiczbe(w, droga.kroki);
-            *w++ = '\t';
-            w = wpiszTakNie(w, droga.wesola);
-            *w++ = '\t';
-            w = wpiszTakNie(w, czyPierwsze[i]);
-            *w++ = '\n';
+            const KoniecWiersza& koniec = konceWierszy[droga.kroki][2U * droga.wesola + czyPierwsze[i]];
+            std::memcpy(w, koniec.bajty.data(), koniec.bajty.size());
+            w += koniec.dlugosc;
         }
         zajete = static_cast<std::size_t>(w - bufor.data());
         return;
