@@ -58,8 +58,13 @@ std::span<const char> Tekst::pierwszy()
 
 std::span<const char> Tekst::nastepny()
 {
+    return nastepny(pamiec);
+}
+
+std::span<const char> Tekst::nastepny(std::span<char> dokad)
+{
     if (kodowanie == Kodowanie::bajty) {
-        return pamiec.first(pobierz(pamiec));
+        return dokad.first(pobierz(dokad));
     }
     while (true) {
         const std::size_t wczytane = pobierz(surowe.subspan(przeniesione));

@@ -35,6 +35,11 @@ public:
     // The next of the text; empty only at its end.
     std::span<const char> nastepny();
 
+    // The same, where a text of bytes is read straight into `dokad`, of
+    // at least two bytes, with no copy; UTF-16 is decoded into the text's
+    // own buffer, as nastepny() gives it.
+    std::span<const char> nastepny(std::span<char> dokad);
+
 private:
     enum class Kodowanie { bajty, utf16le, utf16be };
 

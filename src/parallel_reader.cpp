@@ -149,16 +149,24 @@ bool Kawalki::czytajDalej()
         (!wToku.empty() && czeka())) {
         return false;
     }
+    // A text of bytes is read straight into the piece.
+    Bajty& zebrane = zbierane->tekst;
+    const std::size_t mial = zebrane.size();
+    zebrane.resize(mial + std::max(rozmiar, rozmiarBloku));
     std::span<const char> blok;
     try {
-        blok = poczatek ? tekst.pierwszy() : tekst.nastepny();
+        blok = poczatek ? tekst.pierwszy() : tekst.nastepny(std::span(zebrane).subspan(mial));
         poczatek = false;
     } catch (...) {
         // what came before the failure is classified first
         bladOdczytu = std::current_exception();
     }
-    std::vector<char>& zebrane = zbierane->tekst;
-    zebrane.insert(zebrane.end(), blok.begin(), blok.end());
+    if (blok.data() != zebrane.data() + mial) {
+        // the first block, and UTF-16, come in the text's own buffer
+        zebrane.resize(mial + blok.size());
+        std::copy(blok.begin(), blok.end(), zebrane.begin() + static_cast<std::ptrdiff_t>(mial));
+    }
+    zebrane.resize(mial + blok.size());
     if (!bladOdczytu && blok.empty()) {
         koniecTekstu = true;
         zebrane.push_back(' '); // the end ends the last item
@@ -254,7 +262,7 @@ Kawalek* Kawalki::szeregowo()
     if (!czytnik) {
         czytnik = std::make_unique<Czytnik>(plik, zostalo, wierszOddanych);
     }
-    std::vector<char>& zebrane = zbierane->tekst;
+    Bajty& zebrane = zbierane->tekst;
     biezacy.wyniki.wyczysc();
     biezacy.blad = nullptr;
     const std::uint64_t przedtem = czytnik->ile();

@@ -18,7 +18,28 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
+
+// Bytes whose room is not zeroed as it grows, as a read fills it.
+template <class T>
+struct BezZerowania : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = BezZerowania<U>;
+    };
+    template <class U>
+    void construct(U* gdzie) noexcept
+    {
+        ::new (static_cast<void*>(gdzie)) U;
+    }
+    template <class U, class... A>
+    void construct(U* gdzie, A&&... argumenty)
+    {
+        ::new (static_cast<void*>(gdzie)) U(std::forward<A>(argumenty)...);
+    }
+};
+using Bajty = std::vector<char, BezZerowania<char>>;
 
 // A piece of the input, classified: its output and counts, with neither
 // the start nor the end of the input's output; how many integers it held;
@@ -56,7 +77,7 @@ private:
     // feeds in it, and whether the thread met a bad item (which it does not
     // word) or another failure.
     struct Zlecenie {
-        std::vector<char> tekst;
+        Bajty tekst;
         std::uint64_t wiersz = 1;
         Kawalek kawalek;
         std::uint64_t wierszy = 0;
