@@ -51,6 +51,14 @@ struct Kawalek {
     std::exception_ptr blad;
 };
 
+// How much text a piece holds: 128 KiB, and 64 KiB for the table, whose
+// rows take three times the room of their text, so that the pieces out
+// keep to a few MiB a thread.
+constexpr std::size_t rozmiarKawalka(Forma forma)
+{
+    return forma == Forma::tabela ? std::size_t{1} << 16 : std::size_t{1} << 17;
+}
+
 class Kawalki {
 public:
     // Reads `zrodlo`, the input `plik`, for its first `ile` integers
@@ -61,7 +69,7 @@ public:
     // at once, and the read waits for the pieces out, so that what has
     // come is answered before more is asked for.
     Kawalki(const Zrodlo& zrodlo, std::function<bool()> czeka, const std::string& plik, std::uint64_t ile,
-            Forma forma, Miejsce miejsce, unsigned watki, std::size_t rozmiar = std::size_t{1} << 16);
+            Forma forma, Miejsce miejsce, unsigned watki, std::size_t rozmiar);
     Kawalki(const Kawalki&) = delete;
     Kawalki& operator=(const Kawalki&) = delete;
     ~Kawalki();

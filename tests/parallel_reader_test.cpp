@@ -48,7 +48,7 @@ TEST(Kawalki, AnswersWithoutAReadThatWouldWait)
         pipe.readsThatWouldWait = 0;
         const Zrodlo source = std::ref(pipe);
         Kawalki pieces(source, [&pipe] { return pipe.at == pipe.text.size(); }, "fifo", count, Forma::liczniki,
-                       {}, threads);
+                       {}, threads, rozmiarKawalka(Forma::liczniki));
         std::uint64_t got = 0;
         while (const Kawalek* const piece = pieces.nastepny()) {
             EXPECT_EQ(piece->blad, nullptr);
