@@ -24,6 +24,7 @@ void Wejscie::zwolnij()
     }
     deskryptor = -1;
     wlasny = false;
+    rozmiar_.reset();
 }
 
 void Wejscie::otworz(const std::string& sciezka)
@@ -36,6 +37,7 @@ void Wejscie::otworz(const std::string& sciezka)
         throw Blad(RodzajBledu::wejscie, errno);
     }
     wlasny = true;
+    rozmiar_ = rozmiarPliku(deskryptor);
 }
 
 void Wejscie::otworzStandardowe()
@@ -47,6 +49,7 @@ void Wejscie::otworzStandardowe()
     if (katalog(deskryptor)) {
         throw Blad(RodzajBledu::wejscie, EISDIR);
     }
+    rozmiar_ = rozmiarPliku(deskryptor);
 }
 
 void Wejscie::otworzWejscie(const std::string& nazwa)
@@ -65,7 +68,7 @@ std::size_t Wejscie::czytaj(std::span<char> dokad)
 
 bool Wejscie::maDane() const
 {
-    return ::maDane(deskryptor);
+    return rozmiar_ || ::maDane(deskryptor);
 }
 
 bool Wejscie::terminal() const
@@ -73,7 +76,4 @@ bool Wejscie::terminal() const
     return ::terminal(deskryptor);
 }
 
-std::optional<std::uint64_t> Wejscie::rozmiar() const
-{
-    return rozmiarPliku(deskryptor);
-}
+

@@ -37,16 +37,18 @@ public:
     std::size_t czytaj(std::span<char> dokad);
 
     // Whether the input is a terminal, and its size in bytes when it is a
-    // regular file.
+    // regular file, as it was opened.
     bool terminal() const;
+    std::optional<std::uint64_t> rozmiar() const { return rozmiar_; }
 
-    // Whether a read would return at once (platform.h's maDane).
+    // Whether a read would return at once (platform.h's maDane), as a
+    // regular file's always does, with no call to ask.
     bool maDane() const;
-    std::optional<std::uint64_t> rozmiar() const;
 
 private:
     void zwolnij();
 
     int deskryptor = -1;
     bool wlasny = false; // whether this object opened it, and so closes it
+    std::optional<std::uint64_t> rozmiar_;
 };

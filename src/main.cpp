@@ -113,9 +113,7 @@ Liczniki klasyfikujPlik(const Polecenie& polecenie, const std::string& plik, Mie
                 przyjmij(*partia);
             }
         } else {
-            // a read of a regular file never waits, and needs no poll to say so
-            const auto czeka = [zwykly = rozmiar.has_value()] { return !zwykly && !kilof.maDane(); };
-            Kawalki kawalki(zrodlo, czeka, plik, chciane, forma, std::move(miejsce), watki, rozmiarKawalka(forma));
+            Kawalki kawalki(zrodlo, [] { return !kilof.maDane(); }, plik, chciane, forma, std::move(miejsce), watki, rozmiarKawalka(forma));
             wyslijGotowe(); // the start of the output, before the pieces
             while (const Kawalek* const kawalek = kawalki.nastepny()) {
                 wyslij(kawalek->wyniki.gotowe());
