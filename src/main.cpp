@@ -113,7 +113,8 @@ Liczniki klasyfikujPlik(const Polecenie& polecenie, const std::string& plik, Mie
                 przyjmij(*partia);
             }
         } else {
-            Kawalki kawalki(zrodlo, [] { return !kilof.maDane(); }, plik, chciane, forma, std::move(miejsce), watki, rozmiarKawalka(forma));
+            Kawalki kawalki(zrodlo, [] { return !kilof.maDane(); }, plik, chciane, forma, std::move(miejsce), watki,
+                            rozmiarKawalka(forma));
             wyslijGotowe(); // the start of the output, before the pieces
             while (const Kawalek* const kawalek = kawalki.nastepny()) {
                 wyslij(kawalek->wyniki.gotowe());
