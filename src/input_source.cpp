@@ -75,5 +75,3 @@ bool Wejscie::terminal() const
 {
     return ::terminal(deskryptor);
 }
-
-
