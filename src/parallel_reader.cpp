@@ -162,8 +162,8 @@ bool Kawalki::czytajDalej()
         bladOdczytu = std::current_exception();
     }
     if (blok.data() != zebrane.data() + mial) {
-        // the first block, and UTF-16, come in the text's own buffer
-        zebrane.resize(mial + blok.size());
+        // the first block, and UTF-16, come in the text's own buffer, of
+        // at most rozmiarBloku, which the room holds
         std::copy(blok.begin(), blok.end(), zebrane.begin() + static_cast<std::ptrdiff_t>(mial));
     }
     zebrane.resize(mial + blok.size());
