@@ -55,10 +55,21 @@ if [ -n "$polish_page" ] && locale -a 2> /dev/null | grep -qix 'pl_PL.utf8'; the
     shown=$(LC_ALL=pl_PL.UTF-8 MANPATH="$out/root/usr/share/man" MANPAGER=cat man wesole 2> /dev/null)
     [[ "$shown" == *"SKŁADNIA"* ]] || fail "LANG=pl_PL.UTF-8 man wesole shows: $(head -n 3 <<< "$shown")"
 fi
+# and, in a locale that any machine has, when asked for it, as the README
+# says to in a container
+if [ -n "$polish_page" ] && command -v man > /dev/null; then
+    shown=$(LC_ALL=C.UTF-8 MANPATH="$out/root/usr/share/man" MANPAGER=cat man -L pl wesole 2> /dev/null)
+    [[ "$shown" == *"SKŁADNIA"* ]] || fail "man -L pl wesole shows: $(head -n 3 <<< "$shown")"
+fi
 # Where /proc is not mounted (a chroot, a minimal container), the program
 # cannot tell its own place, and finds the package's catalogues all the
-# same. Needs root, for a mount namespace of its own.
-if [ "$(id -u)" = 0 ] && command -v unshare > /dev/null; then
+# same. Needs root, for a mount namespace of its own, which a container or
+# a chroot whose / is no mount point cannot make.
+if [ "$(id -u)" != 0 ] || ! command -v unshare > /dev/null; then
+    echo "SKIP: the package's wesole without /proc: that needs root and unshare (util-linux)"
+elif ! refused=$(unshare --mount --fork true 2>&1); then
+    echo "SKIP: the package's wesole without /proc: no mount namespace here: $refused"
+else
     said=$(LANGUAGE=pl LC_ALL=C.UTF-8 unshare --mount --fork sh -c '
         mount -t tmpfs none /proc &&
         mkdir -p /usr/share/locale/pl/LC_MESSAGES &&
