@@ -15,11 +15,15 @@ source_dir=$(realpath "$2")
 source "$(dirname "${BASH_SOURCE[0]}")/packaging.sh"
 
 wine=$(command -v wine64 || command -v /usr/lib/wine/wine64 || true)
-for tool in unzip x86_64-w64-mingw32-objdump "$wine"; do
+wineserver=$(command -v wineserver || command -v /usr/lib/wine/wineserver64 || true)
+for tool in unzip x86_64-w64-mingw32-objdump "$wine" "$wineserver"; do
     command -v "$tool" > /dev/null || fail "${tool:-wine64} is missing: apt-get install unzip binutils-mingw-w64-x86-64 wine64"
 done
 
 package_setup "$1"
+# Wine's server outlives the last program by a few seconds and writes to
+# its prefix meanwhile: the scratch folder goes once it has ended.
+trap 'WINEPREFIX=$out/wine "$wineserver" -w 2> /dev/null; rm -rf "$out"' EXIT
 zip=$out/wesole-$version-win64.zip
 make_package ZIP "$(basename "$zip")"
 
