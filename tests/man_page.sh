@@ -41,6 +41,16 @@ grep -qF 'https://opensource.org/license/mit' <<< "$shown" || fail "the licence'
 if [ "$language" != en ] && grep -q $'\xe2\x80\x90$' <<< "$shown"; then
     fail "a word is hyphenated: $(grep $'\xe2\x80\x90$' <<< "$shown" | head -n 1)"
 fi
+# Polish typesetting keeps a one-letter word (a, i, o, u, w, z) with the
+# next one: no line ends in one, at the width man gives a terminal of 80
+# columns, nor at 80 itself.
+if [ "$language" = pl ]; then
+    for width in 78n 80n; do
+        orphan=$(groff -k -man -Tutf8 -rLL=$width "$page" 2> /dev/null | col -b |
+            grep -nE '(^|[[:space:]])[aiouwzAIOUWZ]$' | head -n 1 || true)
+        [ -z "$orphan" ] || fail "a line ends in a one-letter word at LL=$width: $orphan"
+    done
+fi
 
 # The page as a reader sees it, one paragraph a line, with groff's
 # typographic hyphens and minus signs as the ASCII ones a program writes.
