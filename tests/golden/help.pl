@@ -8,10 +8,10 @@ Jeżeli nie podano PLIKU, czytany jest plik liczby.txt z bieżącego katalogu.
 Jeżeli PLIK to „-”, czytane jest standardowe wejście.
 
 Przy dwóch lub więcej plikach każdy jest sprawdzany osobno, a jego wynik
-podpisany: ślad pod wierszem „==> PLIK <==”, liczniki z --counts w wierszu
-z nazwą pliku, a na końcu wiersz z ich sumami, tabela z nazwą w pierwszej
-kolumnie, „file”. Plik, którego nie można odczytać, jest zgłaszany,
-a sprawdzany jest następny.
+oznaczony nazwą pliku: ślad pod wierszem „==> PLIK <==”; liczniki z --counts
+w wierszu z nazwą pliku, a na końcu wiersz z sumami; tabela z nazwą pliku
+w pierwszej kolumnie, „file”. Plik, którego nie można odczytać, jest
+zgłaszany, a sprawdzany jest następny.
 
   -n, --integers=N  sprawdzenie pierwszych N liczb całkowitych (wszystkich,
                     gdy N to „all”), z wypisywaniem wyniku w trakcie czytania
@@ -21,14 +21,14 @@ a sprawdzany jest następny.
   -j, --jobs=N      z --integers: sprawdzanie w N wątkach; domyślnie w tylu,
                     ile jest rdzeni do użycia, najwyżej 8
       --files0-from=P
-                    sprawdzenie plików o nazwach podanych w pliku P, każda
-                    zakończona znakiem NUL; gdy P to „-”, nazwy są czytane
-                    ze standardowego wejścia
+                    sprawdzenie plików o nazwach podanych w pliku P (każda
+                    nazwa zakończona bajtem NUL); gdy P to „-”, nazwy są
+                    czytane ze standardowego wejścia
       --help        wyświetlenie tego opisu i zakończenie
       --version     wyświetlenie informacji o wersji i zakończenie
 
 Liczby są rozdzielone białymi znakami i zapisane bajtowo (ASCII, UTF-8 itp.)
-albo w UTF-16, jeśli wskazuje na to znacznik BOM; bajt 0x1A (Ctrl-Z) na końcu
+albo w UTF-16, jeśli wskazuje na to znak BOM; bajt 0x1A (Ctrl-Z) na końcu
 pliku jest pomijany. Gdy PLIKU nie ma, proponowany jest plik o podobnej nazwie.
 
 Ślad (dla każdej liczby kropka na każdy krok sumowania kwadratów cyfr,
