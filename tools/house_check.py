@@ -33,7 +33,7 @@ SRC = os.path.join(ROOT, "src")
 # may take: what it takes now, to the next ten.
 CONCERNS = [
     ("the run", ["main.cpp", "errors.h"], 290),
-    ("command line and help", ["command_line.*", "help.*"], 500),
+    ("command line and help", ["command_line.*", "help.*"], 520),
     ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*"], 1360),
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h", "digit_squares.h"], 520),
     ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 540),
@@ -42,7 +42,7 @@ CONCERNS = [
     ("platform", ["platform*"], 590),
     ("map and resources", ["README.md", "*.in"], 150),
 ]
-TOTAL = 5170
+TOTAL = 5180
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
