@@ -57,11 +57,15 @@ std::string pomoc(std::uint64_t ileLiczb)
 {
     // One text per block, so that a changed line leaves the rest of a
     // translation in use. No line is wider than 79 columns.
-    return std::string(
-               /* TRANSLATORS: the synopsis. OPTION and FILE are the words
-                  that the rest of the help uses. */
-               _("Usage: wesole [OPTION]... [FILE]...\n"
-                 "  or:  wesole [OPTION]... --files0-from=F\n")) +
+    // Windows has its own words for the program, a directory and a terminal.
+    return std::string(naWindows ?
+                           /* TRANSLATORS: the synopsis on Windows. */
+                           _("Usage: wesole.exe [OPTION]... [FILE]...\n"
+                             "  or:  wesole.exe [OPTION]... --files0-from=F\n") :
+                           /* TRANSLATORS: the synopsis. OPTION and FILE are the
+                              words that the rest of the help uses. */
+                           _("Usage: wesole [OPTION]... [FILE]...\n"
+                             "  or:  wesole [OPTION]... --files0-from=F\n")) +
            sformatuj(
                /* TRANSLATORS: what the program does. %llu is the count of
                   integers read without --integers, 2001. */
@@ -70,12 +74,15 @@ std::string pomoc(std::uint64_t ileLiczb)
                  "of its digits reaches 1) and, for each happy one, whether it is prime.\n"),
                static_cast<unsigned long long>(ileLiczb)) +
            "\n" +
-           sformatuj(
-               /* TRANSLATORS: %s is the name of the file read by default,
-                  liczby.txt. */
-               _("With no FILE, read %s in the current directory. When FILE is -, read\n"
-                 "standard input.\n"),
-               domyslnyPlik.c_str()) +
+           sformatuj(naWindows ?
+                         /* TRANSLATORS: the next text on Windows, in a folder. */
+                         _("With no FILE, read %s in the current folder. When FILE is -, read\n"
+                           "standard input.\n") :
+                         /* TRANSLATORS: %s is the name of the file read by
+                            default, liczby.txt. */
+                         _("With no FILE, read %s in the current directory. When FILE is -, read\n"
+                           "standard input.\n"),
+                     domyslnyPlik.c_str()) +
            "\n" +
            /* TRANSLATORS: many files. "==> FILE <==" and "file" stand as
               they are. */
@@ -98,10 +105,15 @@ std::string pomoc(std::uint64_t ileLiczb)
              "messages go to standard error. The table's words are English in every\n"
              "language.\n") +
            "\n" +
-           /* TRANSLATORS: when the output is written. */
-           _("Without --integers, all the input is read and checked before anything is\n"
-             "written. With it, the output is written as the input is read, and when only\n"
-             "standard error is a terminal, a long run shows its progress there.\n") +
+           (naWindows ?
+                /* TRANSLATORS: the next text on Windows, at the console. */
+                _("Without --integers, all the input is read and checked before anything is\n"
+                  "written. With it, the output is written as the input is read, and when only\n"
+                  "standard error is the console, a long run shows its progress there.\n") :
+                /* TRANSLATORS: when the output is written. */
+                _("Without --integers, all the input is read and checked before anything is\n"
+                  "written. With it, the output is written as the input is read, and when only\n"
+                  "standard error is a terminal, a long run shows its progress there.\n")) +
            "\n" + jezykKomunikatow() + "\n" +
            /* TRANSLATORS: the exit statuses. */
            _("Exit status: 0 if the whole output was written, 1 on bad input or a failed\n"

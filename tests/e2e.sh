@@ -713,7 +713,9 @@ every_message() {
             expect 1 "" "wesole: a\\x0ab: $missing"$'\n' file $'a\nb'
         fi
         "${run[@]}" --help > help.txt || fail "--help: exit status $?"
-        [ "$(head -n 1 help.txt)" = "$(say 'Składnia: wesole [OPCJA]... [PLIK]...' 'Usage: wesole [OPTION]... [FILE]...')" ] ||
+        local program=wesole
+        [ "$windows" = no ] || program=wesole.exe
+        [ "$(head -n 1 help.txt)" = "$(say "Składnia: $program [OPCJA]... [PLIK]..." "Usage: $program [OPTION]... [FILE]...")" ] ||
             fail "--help begins: $(head -n 1 help.txt)"
         local documentation=('Pełna dokumentacja: man wesole' 'Full documentation: man wesole')
         [ "$windows" = no ] ||

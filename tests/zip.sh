@@ -64,6 +64,14 @@ export WINEPREFIX=$out/wine WINEDEBUG=-all
 cp "$source_dir/examples/liczby.txt" .
 LC_ALL=C "$wine" wesole.exe > got.out 2> got.err || fail "the example: exit status $?: $(cat got.err)"
 cmp -s got.out "$source_dir/tests/golden/example.stdout" || fail "the example's output differs"
+# the help in Windows words, in both languages: the program is wesole.exe,
+# the terminal a console, a directory a folder
+for language in en pl; do
+    LANGUAGE=$language LC_ALL=C.UTF-8 "$wine" wesole.exe /? > help.txt 2>&1 || fail "/?: exit status $?: $(cat help.txt)"
+    grep -qE '^(Usage|Składnia): wesole\.exe ' help.txt || fail "the $language help's synopsis: $(head -n 1 help.txt)"
+    ! grep -qiE 'terminal|director|katalog|man wesole' help.txt ||
+        fail "the $language help has Unix words: $(grep -iE 'terminal|director|katalog|man wesole' help.txt | head -n 1)"
+done
 rm liczby.txt
 status=0
 LANGUAGE=pl LC_ALL=C.UTF-8 "$wine" wesole.exe > /dev/null 2> got.err || status=$?
