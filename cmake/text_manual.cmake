@@ -5,9 +5,17 @@
 # ended by CR LF, as Notepad shows text, after a UTF-8 byte-order mark, by
 # which every Notepad knows UTF-8.
 #
+# Left out is what holds on Unix alone: the entry of FILES for the catalogue,
+# which the Windows build, with its messages inside, never reads (a .TP
+# whose tag names share/locale/, up to the next .TP or .SH), and SEE ALSO,
+# the last section, whose factor(1) Windows lacks.
+#
 #   cmake -DGROFF=groff -DPAGE=wesole.1 -DOUTPUT=MANUAL.txt -P text_manual.cmake
-file(WRITE ${OUTPUT}.roff ".ad l\n")
-execute_process(COMMAND ${GROFF} -k -K utf8 -man -Tutf8 -P-cbou -rHY=0 ${OUTPUT}.roff ${PAGE}
+file(READ ${PAGE} page)
+string(REGEX REPLACE "\n\\.TP[^\n]*\n[^\n]*share/locale/[^\n]*(\n([^.\n]|\\.[^ST\n])[^\n]*)*" "" page "${page}")
+string(REGEX REPLACE "\n\\.SH[^\n]*\n[^\n]*factor[^\n]*\n?$" "\n" page "${page}")
+file(WRITE ${OUTPUT}.roff ".ad l\n${page}")
+execute_process(COMMAND ${GROFF} -k -K utf8 -man -Tutf8 -P-cbou -rHY=0 ${OUTPUT}.roff
   OUTPUT_VARIABLE text RESULT_VARIABLE status ERROR_VARIABLE errors)
 file(REMOVE ${OUTPUT}.roff)
 if(NOT status EQUAL 0 OR text STREQUAL "")

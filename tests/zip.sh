@@ -52,6 +52,11 @@ done
 ! grep -q $'\xe2\x80\x90\r$' MANUAL.txt PODRECZNIK.txt || fail "a manual breaks a word: $(grep $'\xe2\x80\x90\r$' MANUAL.txt PODRECZNIK.txt | head -n 1)"
 grep -q '^SYNOPSIS' MANUAL.txt || fail "MANUAL.txt is no English manual: $(head -n 3 MANUAL.txt)"
 grep -q '^SKŁADNIA' PODRECZNIK.txt || fail "PODRECZNIK.txt is no Polish manual: $(head -n 3 PODRECZNIK.txt)"
+# no advice that holds on Unix alone: no catalogue file, which this build
+# never reads, and no factor(1)
+unix_only='share/locale|factor\(1\)|man wesole'
+! grep -qE "$unix_only" MANUAL.txt PODRECZNIK.txt ||
+    fail "a manual has a line for Unix alone: $(grep -E "$unix_only" MANUAL.txt PODRECZNIK.txt | head -n 1)"
 
 # no DLL but those every Windows has
 dlls=$(x86_64-w64-mingw32-objdump -p wesole.exe | sed -n 's/^\s*DLL Name: //p' | tr 'a-z' 'A-Z' | sort | paste -s -d ' ')
