@@ -268,7 +268,7 @@ There is NO WARRANTY, to the extent permitted by law.
     rm liczby.txt
     "${run[@]}" --help > got.out 2> got.err || fail "--help: exit status $?"
     [ ! -s got.err ] || fail "--help wrote to standard error: $(cat got.err)"
-    [ "$(head -n 1 got.out)" = 'Usage: wesole [OPTION]... [FILE]...' ] || fail "--help begins: $(head -n 1 got.out)"
+    [ "$(head -n 1 got.out)" = "Usage: $program [OPTION]... [FILE]..." ] || fail "--help begins: $(head -n 1 got.out)"
     for option in '-l, --list' --help --version 'Exit status'; do
         grep -qF -- "$option" got.out || fail "--help does not mention $option"
     done
@@ -713,8 +713,6 @@ every_message() {
             expect 1 "" "wesole: a\\x0ab: $missing"$'\n' file $'a\nb'
         fi
         "${run[@]}" --help > help.txt || fail "--help: exit status $?"
-        local program=wesole
-        [ "$windows" = no ] || program=wesole.exe
         [ "$(head -n 1 help.txt)" = "$(say "Składnia: $program [OPCJA]... [PLIK]..." "Usage: $program [OPTION]... [FILE]...")" ] ||
             fail "--help begins: $(head -n 1 help.txt)"
         local documentation=('Pełna dokumentacja: man wesole' 'Full documentation: man wesole')
@@ -1277,10 +1275,11 @@ case_name=$3
 run=("${@:4}" "$wesole")
 windows=no
 if [[ $wesole == *.exe ]]; then windows=yes; fi
-# the line after a usage error, in English and as this build writes it in
-# Polish: the help as a user of the system types it
-help_command='wesole --help'
-[ "$windows" = no ] || help_command='wesole.exe /?'
+# the program as a user of the system types it, and the line after a usage
+# error, in English and as this build writes it in Polish: the help as such
+# a user asks for it
+program=wesole help_command='wesole --help'
+[ "$windows" = no ] || program=wesole.exe help_command='wesole.exe /?'
 try_help="Try '$help_command' for more information."$'\n'
 try=$(say "Napisz „$help_command” dla uzyskania informacji." "${try_help%$'\n'}")$'\n'
 declare -F "case_$case_name" > /dev/null || fail "no case named $case_name"

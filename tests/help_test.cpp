@@ -13,9 +13,16 @@ namespace {
 TEST(Pomoc, DescribesTheProgram)
 {
     const std::string help = pomoc(5);
+    // the program as the system's users type it
+#ifdef _WIN32
+    EXPECT_TRUE(help.starts_with("Usage: wesole.exe [OPTION]... [FILE]...\n"
+                                 "  or:  wesole.exe [OPTION]... --files0-from=F\n"))
+        << help;
+#else
     EXPECT_TRUE(help.starts_with("Usage: wesole [OPTION]... [FILE]...\n"
                                  "  or:  wesole [OPTION]... --files0-from=F\n"))
         << help;
+#endif
     EXPECT_NE(help.find("the first 5 integers"), std::string::npos) << help;
     EXPECT_NE(help.find("read liczby.txt in"), std::string::npos) << help;
     for (const char* const option : {"  -n, --integers=N  ", "  -c, --counts  ", "  -l, --list  ",
