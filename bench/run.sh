@@ -13,7 +13,7 @@
 #   instructions on W (callgrind): at most 1.3.0's 2,336,302 in all and
 #   0.075 times those of coreutils factor on the same numbers; of them the
 #   prime test at most 1.4 M, the walks 0.35 M, reading 0.36 M (inclusive
-#   counts of ilePierwszych, wpiszSlad and StrumienLiczb::nastepna); and
+#   counts of ilePierwszych, wpiszSlad and Czytnik::nastepna); and
 #   the one-integer file and W with LANG
 #   unset, C.UTF-8 and pl_PL.UTF-8;
 #
@@ -145,7 +145,7 @@ budget "in all, against 1.3.0" "$w_insn" 2336302
 budget "in all / factor's $factor_insn" "$(awk -v a="$w_insn" -v b="$factor_insn" 'BEGIN { printf "%.3f", a / b }')" 0.075
 budget "prime test (ilePierwszych)" "$(part ilePierwszych)" 1400000
 budget "walks (wpiszSlad)" "$(part wpiszSlad)" 350000
-budget "reading (StrumienLiczb::nastepna)" "$(part StrumienLiczb::nastepna)" 360000
+budget "reading (Czytnik::nastepna)" "$(part Czytnik::nastepna)" 360000
 instructions_one=$(cd "$work/one" && instructions "$wesole")
 printf '  %-34s %12s\n' "one integer, in all" "$instructions_one"
 

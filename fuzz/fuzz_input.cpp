@@ -323,15 +323,15 @@ std::string wantedTable(const Reading& want)
     return std::string(wyniki.gotowe());
 }
 
-// The same text on three threads, its pieces cut after `cut` bytes and
-// more, read in pieces of `piece` bytes: the same table, the same count
-// and the same message, in the C locale.
+// The same text in pieces of `cut` bytes and more, on the caller's
+// thread alone and on three, read in pieces of `piece` bytes: the same
+// table, the same count and the same message, in the C locale.
 void checkThreads(const std::string& text, std::uint64_t limit, std::size_t piece, std::size_t cut,
-                  const Reading& want, const std::string& table)
+                  const Reading& want, const std::string& table, unsigned threads)
 {
     TextSource source{text, piece};
     const Zrodlo zrodlo = std::ref(source);
-    Kawalki kawalki(zrodlo, [] { return false; }, "liczby.txt", limit, Forma::tabela, {}, 3, cut);
+    Kawalki kawalki(zrodlo, [] { return false; }, "liczby.txt", limit, Forma::tabela, {}, threads, cut);
     std::string got;
     std::uint64_t count = 0;
     std::string message;
@@ -347,10 +347,10 @@ void checkThreads(const std::string& text, std::uint64_t limit, std::size_t piec
             break;
         }
     }
-    require(got == table, "on threads, the table is the single thread's");
-    require(count == want.liczby.size(), "on threads, the count is the single thread's");
+    require(got == table, "in pieces, the table is the plain reader's");
+    require(count == want.liczby.size(), "in pieces, the count is the plain reader's");
     require(message == (want.bad() ? want.head + "\"" + shown(want.item) + "\"" + want.tail : ""),
-            "on threads, the message is the single thread's");
+            "in pieces, the message is the plain reader's");
 }
 
 } // namespace
@@ -376,10 +376,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint64_t limit = limits[k];
         const Reading want = plainReading(text, limit);
         std::setlocale(LC_CTYPE, "C");
-        checkThreads(text, limit, threadPieces[k][0], threadPieces[k][1], want, wantedTable(want));
+        const std::string table = wantedTable(want);
+        for (const unsigned threads : {0U, 3U}) {
+            checkThreads(text, limit, threadPieces[k][0], threadPieces[k][1], want, table, threads);
+        }
         // Inputs are short, so small pieces stand in for the 64 KiB blocks
         // of a file: an item is the same wherever a read cuts it.
         for (const std::size_t piece : pieceSizes) {
+            // the program's own producer, on the caller's thread, at every
+            // size of read and of piece
+            std::setlocale(LC_CTYPE, "C");
+            checkThreads(text, limit, piece, piece, want, table, 0);
             // pl_PL.ISO-8859-2 where it is installed, as CI installs it
             for (const char* const locale : {"C", "C.UTF-8", "pl_PL.ISO-8859-2"}) {
                 if (std::setlocale(LC_CTYPE, locale) == nullptr) {
@@ -389,7 +396,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 TextSource source{text, piece};
                 Reading got;
                 try {
-                    StrumienLiczb strumien(std::ref(source), "liczby.txt", limit);
+                    PlainReader strumien(std::ref(source), "liczby.txt", limit);
                     while (const std::optional<Partia> partia = strumien.nastepna()) {
                         checkPartia(*partia); // throws std::logic_error, which aborts
                         got.liczby.insert(got.liczby.end(), partia->liczby.begin(), partia->liczby.end());

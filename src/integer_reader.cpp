@@ -346,29 +346,3 @@ void Czytnik::zglos()
     }
     element->zglosBlad(plik, wiersz_);
 }
-
-StrumienLiczb::StrumienLiczb(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile)
-    : zrodlo_(zrodlo), tekst(zrodlo_), czytnik(plik, ile)
-{
-}
-
-std::optional<Partia> StrumienLiczb::nastepna()
-{
-    while (true) {
-        if (const std::optional<Partia> partia = czytnik.nastepna()) {
-            return partia;
-        }
-        if (czytnik.dosc() || koniecTekstu) {
-            return std::nullopt;
-        }
-        const std::span<const char> blok = poczatek ? tekst.pierwszy() : tekst.nastepny();
-        poczatek = false;
-        if (blok.empty()) {
-            // the end of the input ends the last item as whitespace would
-            czytnik.zakoncz();
-            koniecTekstu = true;
-        } else {
-            czytnik.podaj(blok);
-        }
-    }
-}

@@ -108,30 +108,3 @@ private:
     std::unique_ptr<std::uint16_t[]> kroki{new std::uint16_t[partia]};
     std::size_t wPartii = 0;
 };
-
-// The integers of one input, read through Tekst from `zrodlo`: the first
-// `ile`, or all of them when there are fewer, in the batches of a
-// Czytnik, each all that it has before the next read of the source. It
-// stops once it has the last integer wanted and has seen, from the byte
-// after it, that it ends: no read starts later than that byte, so a long
-// tail is never read, and a pipe gives its answer as soon as that integer
-// and the byte after it have come.
-class StrumienLiczb {
-public:
-    StrumienLiczb(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile);
-
-    // The next batch, valid until the next call, or nothing after the
-    // last. The Blad of a bad item or of a failed read is thrown once the
-    // integers before it are handed over.
-    std::optional<Partia> nastepna();
-
-    // How many integers it has handed over.
-    std::uint64_t ile() const { return czytnik.ile(); }
-
-private:
-    Zrodlo zrodlo_; // its own, which tekst reads
-    Tekst tekst;
-    Czytnik czytnik;
-    bool poczatek = true;
-    bool koniecTekstu = false;
-};

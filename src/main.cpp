@@ -36,9 +36,6 @@ Wejscie kilof;
 
 namespace {
 
-// How much output a run that writes as it reads makes before it writes it.
-constexpr std::size_t blokWyjscia = std::size_t{1} << 18;
-
 // The most threads that a run with --integers takes without --jobs.
 constexpr unsigned domyslnieWatkow = 8;
 
@@ -78,8 +75,11 @@ Liczniki klasyfikujPlik(const Polecenie& polecenie, const std::string& plik, Mie
     kilof.otworzWejscie(plik);
     const Forma forma = polecenie.liczniki ? Forma::liczniki : polecenie.lista ? Forma::tabela : Forma::slad;
     const std::optional<std::uint64_t> rozmiar = kilof.rozmiar();
+    // The threads beside the caller's: none for one job, nor for a file
+    // that the caller reads in about the time it takes to start them.
     const bool naWatkach = naBiezaco && !(rozmiar && *rozmiar <= malyPlik);
-    const unsigned watki = naWatkach ? polecenie.watki.value_or(std::min(rdzenie(), domyslnieWatkow)) : 1;
+    const unsigned prace = naWatkach ? polecenie.watki.value_or(std::min(rdzenie(), domyslnieWatkow)) : 1;
+    const unsigned watki = prace > 1 ? prace : 0;
     Wyniki wyniki(forma, miejsce);
     wyniki.zacznij();
     const auto wyslij = [&wypisane](std::string_view gotowe) {
@@ -99,31 +99,23 @@ Liczniki klasyfikujPlik(const Polecenie& polecenie, const std::string& plik, Mie
             bajty += wczytane;
             return wczytane;
         };
-        const auto przyjmij = [&](const Partia& partia) {
-            wyniki.klasyfikuj(partia);
-            if (naBiezaco && wyniki.gotowe().size() >= blokWyjscia) {
-                wyslijGotowe();
-            }
-            ile += partia.liczby.size();
-            postep.pokaz(ile, bajty);
-        };
-        if (watki == 1) {
-            StrumienLiczb liczby(zrodlo, plik, chciane);
-            while (const std::optional<Partia> partia = liczby.nastepna()) {
-                przyjmij(*partia);
-            }
-        } else {
-            Kawalki kawalki(zrodlo, [] { return !kilof.maDane(); }, plik, chciane, forma, std::move(miejsce), watki,
-                            rozmiarKawalka(forma));
+        Kawalki kawalki(zrodlo, [] { return !kilof.maDane(); }, plik, chciane, forma, std::move(miejsce), watki,
+                        rozmiarKawalka(forma));
+        if (naBiezaco) {
             wyslijGotowe(); // the start of the output, before the pieces
-            while (const Kawalek* const kawalek = kawalki.nastepny()) {
+        }
+        while (const Kawalek* const kawalek = kawalki.nastepny()) {
+            // written as it comes, or kept for the end
+            if (naBiezaco) {
                 wyslij(kawalek->wyniki.gotowe());
                 wyniki.dolicz(kawalek->wyniki.liczniki());
-                ile += kawalek->ile;
-                postep.pokaz(ile, bajty);
-                if (kawalek->blad) {
-                    std::rethrow_exception(kawalek->blad);
-                }
+            } else {
+                wyniki.dolicz(kawalek->wyniki);
+            }
+            ile += kawalek->ile;
+            postep.pokaz(ile, bajty);
+            if (kawalek->blad) {
+                std::rethrow_exception(kawalek->blad);
             }
         }
     } catch (const Blad& blad) {

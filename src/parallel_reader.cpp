@@ -1,6 +1,8 @@
-// Reading and classifying one input on many threads.
+// Reading and classifying one input, on the caller's thread or on many.
 //
-// The caller's thread reads the text and cuts it after the last blank of
+// With no thread beside it, the caller's thread reads and classifies the
+// text a block at a time, as a filter does. With threads, it reads the
+// text and cuts it after the last blank of
 // each stretch, so that no item is split. The other threads classify the
 // pieces, all their integers, and word nothing; each counts its piece's
 // line feeds, so that the line a piece begins on is known once the pieces
@@ -39,7 +41,7 @@ void klasyfikujPodany(Czytnik& czytnik, Wyniki& wyniki)
 Kawalki::Kawalki(const Zrodlo& jakieZrodlo, std::function<bool()> czyCzeka, const std::string& jakiPlik,
                  std::uint64_t ile, Forma jakaForma, Miejsce jakieMiejsce, unsigned watki, std::size_t jakiRozmiar)
     : zrodlo(jakieZrodlo), czeka(std::move(czyCzeka)), plik(jakiPlik), zostalo(ile), forma(jakaForma), miejsce(std::move(jakieMiejsce)),
-      rozmiar(jakiRozmiar), glebokosc(std::size_t{watki} + 2), tekst(zrodlo),
+      rozmiar(jakiRozmiar), glebokosc(std::size_t{watki} + 2), tekst(zrodlo), poKolei(watki == 0),
       biezacy{Wyniki(forma, miejsce), 0, nullptr}
 {
     zbierane = wolneZlecenie();
@@ -254,9 +256,10 @@ Kawalek* Kawalki::przyjmij()
     return &kawalek;
 }
 
-// The rest of the input after an item too long for a piece, read on this
-// thread, as the single-thread run reads it, handed back a piece at a
-// time.
+// The input read on this thread, with no thread beside it, or its rest
+// after an item too long for a piece: classified as it is read, up to the
+// last integer wanted, handed back a piece at a time: some `rozmiar` bytes
+// of text or of output, or what has come where the next read would wait.
 Kawalek* Kawalki::szeregowo()
 {
     if (!czytnik) {
@@ -266,15 +269,18 @@ Kawalek* Kawalki::szeregowo()
     biezacy.wyniki.wyczysc();
     biezacy.blad = nullptr;
     const std::uint64_t przedtem = czytnik->ile();
+    std::size_t przeczytane = 0;
     try {
-        while (!koniec && biezacy.wyniki.gotowe().size() < rozmiar) {
+        while (!koniec && biezacy.wyniki.gotowe().size() < rozmiar && przeczytane < rozmiar) {
             std::span<const char> blok = zebrane;
             if (zebrane.empty()) {
                 if (bladOdczytu) {
                     std::rethrow_exception(std::exchange(bladOdczytu, nullptr));
                 }
-                blok = tekst.nastepny();
+                blok = poczatek ? tekst.pierwszy() : tekst.nastepny();
+                poczatek = false;
             }
+            przeczytane += blok.size();
             if (blok.empty()) {
                 czytnik->zakoncz();
             } else {
@@ -283,6 +289,9 @@ Kawalek* Kawalki::szeregowo()
             klasyfikujPodany(*czytnik, biezacy.wyniki);
             koniec = blok.empty() || czytnik->dosc();
             zebrane.clear();
+            if (!koniec && czeka()) {
+                break;
+            }
         }
     } catch (...) {
         biezacy.blad = std::current_exception();

@@ -1,7 +1,7 @@
-// Reading and classifying one input on many threads: its text cut at
+// Reading and classifying one input in pieces, handed back in the input's
+// order: on the caller's thread as it is read, or on many, its text cut at
 // whitespace into pieces, each classified by whichever thread is free, and
-// handed back in the input's order, each piece what the single-thread run
-// would have made of it.
+// each what the caller's thread alone would have made of it.
 #pragma once
 
 #include "input_text.h"
@@ -20,26 +20,6 @@
 #include <thread>
 #include <utility>
 #include <vector>
-
-// Bytes whose room is not zeroed as it grows, as a read fills it.
-template <class T>
-struct BezZerowania : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = BezZerowania<U>;
-    };
-    template <class U>
-    void construct(U* gdzie) noexcept
-    {
-        ::new (static_cast<void*>(gdzie)) U;
-    }
-    template <class U, class... A>
-    void construct(U* gdzie, A&&... argumenty)
-    {
-        ::new (static_cast<void*>(gdzie)) U(std::forward<A>(argumenty)...);
-    }
-};
-using Bajty = std::vector<char, BezZerowania<char>>;
 
 // A piece of the input, classified: its output and counts, with neither
 // the start nor the end of the input's output; how many integers it held;
@@ -63,7 +43,8 @@ class Kawalki {
 public:
     // Reads `zrodlo`, the input `plik`, for its first `ile` integers
     // (wszystkie for all), classified in `forma` in the place `miejsce`,
-    // on `watki` threads beside the caller's, which reads. A piece holds
+    // on `watki` threads beside the caller's, which reads, or, for 0, on
+    // the caller's alone, as it reads. A piece holds
     // `rozmiar` bytes of text or so; where the next read would wait (as
     // `czeka` says), a pipe's or a terminal's, what has come is handed on
     // at once, and the read waits for the pieces out, so that what has
@@ -125,8 +106,9 @@ private:
     std::vector<std::unique_ptr<Zlecenie>> wolne;
     std::unique_ptr<Zlecenie> oddany; // the piece handed back last
 
-    // After an item too long for a piece, the rest is read on this thread.
-    bool poKolei = false;
+    // With no thread, or after an item too long for a piece, the rest is
+    // read on this thread.
+    bool poKolei;
     std::unique_ptr<Czytnik> czytnik;
     Kawalek biezacy;
 

@@ -9,7 +9,29 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+// Bytes whose room is not zeroed as it grows, as a read or the output
+// written into it fills it.
+template <class T>
+struct BezZerowania : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = BezZerowania<U>;
+    };
+    template <class U>
+    void construct(U* gdzie) noexcept
+    {
+        ::new (static_cast<void*>(gdzie)) U;
+    }
+    template <class U, class... A>
+    void construct(U* gdzie, A&&... argumenty)
+    {
+        ::new (static_cast<void*>(gdzie)) U(std::forward<A>(argumenty)...);
+    }
+};
+using Bajty = std::vector<char, BezZerowania<char>>;
 
 // The forms the output takes.
 enum class Forma {
@@ -58,9 +80,15 @@ public:
     void zakoncz();
 
     // The counts of the integers classified so far, and those of a piece
-    // of the input classified apart, whose output came in its place.
+    // of the input classified apart, whose output came in its place; or
+    // its output and its counts, after what is ready.
     const Liczniki& liczniki() const { return suma; }
     void dolicz(const Liczniki& kawalka) { suma += kawalka; }
+    void dolicz(const Wyniki& kawalek)
+    {
+        dopisz(kawalek.gotowe());
+        suma += kawalek.suma;
+    }
 
     // The output made so far and not yet taken, and its taking: the
     // caller writes it, then forgets it.
@@ -81,7 +109,7 @@ private:
 
     Forma forma;
     Miejsce miejsce_;
-    std::vector<char> bufor; // the output ready, then room
+    Bajty bufor; // the output ready, then room
     std::size_t zajete = 0;
     std::vector<std::int32_t> wesole; // of the integers being classified
     Liczniki suma;

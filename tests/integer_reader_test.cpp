@@ -84,7 +84,7 @@ std::string repeat(const std::string& part, std::size_t times)
     return text;
 }
 
-TEST(WczytajLiczby, ReadsIntegersInAnyLayout)
+TEST(Czytnik, ReadsIntegersInAnyLayout)
 {
     struct Case {
         std::string text;
@@ -109,7 +109,7 @@ TEST(WczytajLiczby, ReadsIntegersInAnyLayout)
 
 // A pipe's writer may wait for the answer before it closes: the reader
 // must not ask for more once it has the 2001st integer and has seen it end.
-TEST(WczytajLiczby, ReadsNoFurtherThanItNeeds)
+TEST(Czytnik, ReadsNoFurtherThanItNeeds)
 {
     const std::string head = repeat("5\n", 2000) + "6";
     for (const std::size_t piece : pieceSizes) {
@@ -123,7 +123,7 @@ TEST(WczytajLiczby, ReadsNoFurtherThanItNeeds)
 
 // A bad item without end, such as a link to /dev/zero, is read only until
 // it can be shown: its 40 bytes and what the character at the cut needs.
-TEST(WczytajLiczby, StopsReadingABadItemOnceItCanBeShown)
+TEST(Czytnik, StopsReadingABadItemOnceItCanBeShown)
 {
     for (const std::size_t piece : pieceSizes) {
         TextSource source{std::string(1 << 20, 'x'), piece};
@@ -132,7 +132,7 @@ TEST(WczytajLiczby, StopsReadingABadItemOnceItCanBeShown)
     }
 }
 
-TEST(WczytajLiczby, GivesTheLineOfEachInteger)
+TEST(Czytnik, GivesTheLineOfEachInteger)
 {
     EXPECT_EQ(readEverywhere("1\n\n2 +3\r\n\v\f4\n").wczytane.wiersze, (std::vector<std::uint64_t>{1, 3, 3, 4}));
     EXPECT_EQ(readEverywhere("7 7\n\n7").wczytane.wiersze, (std::vector<std::uint64_t>{1, 1, 3}));
@@ -141,7 +141,7 @@ TEST(WczytajLiczby, GivesTheLineOfEachInteger)
 // More integers than a batch holds, as every large file has: all of them,
 // on their lines, in batches of at most a few thousand (run under the
 // sanitizers too, where a write past a batch would show).
-TEST(WczytajLiczby, ReadsMoreIntegersThanABatchHolds)
+TEST(Czytnik, ReadsMoreIntegersThanABatchHolds)
 {
     std::string text;
     Liczby want;
@@ -153,7 +153,7 @@ TEST(WczytajLiczby, ReadsMoreIntegersThanABatchHolds)
     std::vector<std::int32_t> got;
     std::vector<std::uint64_t> lines;
     std::size_t largest = 0;
-    StrumienLiczb strumien(std::ref(source), "liczby.txt", wszystkie);
+    PlainReader strumien(std::ref(source), "liczby.txt", wszystkie);
     while (const std::optional<Partia> partia = strumien.nastepna()) {
         checkPartia(*partia);
         got.insert(got.end(), partia->liczby.begin(), partia->liczby.end());
@@ -169,7 +169,7 @@ TEST(WczytajLiczby, ReadsMoreIntegersThanABatchHolds)
 
 // A file is read up to 64 KiB at a time: an item is the same where the
 // end of a full read cuts it.
-TEST(WczytajLiczby, ReadsItemsAcrossBlockBoundaries)
+TEST(Czytnik, ReadsItemsAcrossBlockBoundaries)
 {
     constexpr std::size_t blok = 1 << 16;
     for (std::size_t przed = 0; przed <= 12; ++przed) {
@@ -181,7 +181,7 @@ TEST(WczytajLiczby, ReadsItemsAcrossBlockBoundaries)
     }
 }
 
-TEST(WczytajLiczby, SkipsAByteOrderMarkAtTheStartOnly)
+TEST(Czytnik, SkipsAByteOrderMarkAtTheStartOnly)
 {
     const std::string mark = "\xef\xbb\xbf";
     EXPECT_EQ(read(mark + "7 13"), (Liczby{7, 13}));
@@ -194,7 +194,7 @@ TEST(WczytajLiczby, SkipsAByteOrderMarkAtTheStartOnly)
     EXPECT_EQ(errorOf("\xef\xbb" "7"), "liczby.txt:1: \"\\xef\\xbb7\" is not an integer");
 }
 
-TEST(WczytajLiczby, ReadsUtf16AsTheTextItHolds)
+TEST(Czytnik, ReadsUtf16AsTheTextItHolds)
 {
     for (const bool le : {true, false}) {
         SCOPED_TRACE(le ? "little-endian" : "big-endian");
@@ -225,7 +225,7 @@ TEST(WczytajLiczby, ReadsUtf16AsTheTextItHolds)
 }
 
 // Windows' copy ends a file it joins with a 0x1A, the old end-of-file mark.
-TEST(WczytajLiczby, IgnoresOneFinal0x1AOnly)
+TEST(Czytnik, IgnoresOneFinal0x1AOnly)
 {
     EXPECT_EQ(read("7 13\r\n\x1a"), (Liczby{7, 13}));
     EXPECT_EQ(read("7 13\x1a"), (Liczby{7, 13}));
@@ -240,7 +240,7 @@ TEST(WczytajLiczby, IgnoresOneFinal0x1AOnly)
 // Every byte value between two digits: whitespace splits them, a digit
 // joins them, and anything else makes the item bad, shown as itself when it
 // is printable ASCII but for the quote and the backslash.
-TEST(WczytajLiczby, ClassifiesAndShowsEveryByte)
+TEST(Czytnik, ClassifiesAndShowsEveryByte)
 {
     const std::string whitespace = " \t\n\v\f\r";
     const std::string digits = "0123456789";
@@ -261,7 +261,7 @@ TEST(WczytajLiczby, ClassifiesAndShowsEveryByte)
     }
 }
 
-TEST(WczytajLiczby, NamesTheFirstBadItem)
+TEST(Czytnik, NamesTheFirstBadItem)
 {
     struct Case {
         std::string text;
@@ -319,14 +319,14 @@ TEST(WczytajLiczby, NamesTheFirstBadItem)
     }
 }
 
-TEST(WczytajLiczby, IgnoresWhatFollowsThe2001stInteger)
+TEST(Czytnik, IgnoresWhatFollowsThe2001stInteger)
 {
     EXPECT_EQ(errorOf(repeat("1 ", 2001) + "abc 0"), "");
 }
 
 // Inputs whose reads fail, at once or after some bytes: the failure
 // passes up with its code, never taken for the end of the input.
-TEST(WczytajLiczby, PassesAFailedReadUp)
+TEST(Czytnik, PassesAFailedReadUp)
 {
     for (const std::string given : {"", "1 2 3 "}) {
         // Gives those bytes, then fails.

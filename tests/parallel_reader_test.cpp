@@ -1,11 +1,18 @@
-// The pieces on threads: handed back in order, and no read begun that
-// would wait while pieces that may hold the answer are out.
+// The pieces, on the caller's thread or on others: handed back in order,
+// the plain reader's integers, and no read begun that would wait while
+// pieces that may hold the answer are out.
+#include "command_line.h"
+#include "errors.h"
 #include "parallel_reader.h"
+#include "text_source.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -43,7 +50,7 @@ TEST(Kawalki, AnswersWithoutAReadThatWouldWait)
         pipe.text += "7\n";
     }
     const std::uint64_t count = pipe.text.size() / 2;
-    for (const unsigned threads : {1U, 3U}) {
+    for (const unsigned threads : {0U, 1U, 3U}) {
         pipe.at = 0;
         pipe.readsThatWouldWait = 0;
         const Zrodlo source = std::ref(pipe);
@@ -56,6 +63,59 @@ TEST(Kawalki, AnswersWithoutAReadThatWouldWait)
         }
         EXPECT_EQ(got, count) << threads << " threads";
         EXPECT_EQ(pipe.readsThatWouldWait, 0) << threads << " threads";
+    }
+}
+
+// Every thread count gives the table that the plain reader's integers
+// make, up to the last integer asked for or the first bad item, whose
+// message it gives, wherever the pieces are cut.
+TEST(Kawalki, GiveThePlainReadersIntegersOnAnyThreads)
+{
+    std::string text;
+    for (int k = 1; k <= 3000; ++k) {
+        text += std::to_string(k * 7919 % 100003) + (k % 5 == 0 ? "\r\n" : "  ");
+    }
+    for (const std::string& tail : {std::string(), std::string("12 x3 4\n")}) {
+        for (const std::uint64_t count : {std::uint64_t{1}, std::uint64_t{2001}, std::uint64_t{2999}, wszystkie}) {
+            TextSource plain{text + tail};
+            PlainReader reader(std::ref(plain), "liczby.txt", count);
+            Wyniki want(Forma::tabela);
+            std::string wantMessage;
+            try {
+                while (const std::optional<Partia> partia = reader.nastepna()) {
+                    want.klasyfikuj(*partia);
+                }
+            } catch (const Blad& blad) {
+                wantMessage = blad.tekst();
+            }
+            for (const unsigned threads : {0U, 1U, 3U}) {
+                for (const std::size_t cut : {std::size_t{5}, std::size_t{100}, rozmiarKawalka(Forma::tabela)}) {
+                    TextSource source{text + tail, 7};
+                    const Zrodlo zrodlo = std::ref(source);
+                    Kawalki pieces(zrodlo, [] { return false; }, "liczby.txt", count, Forma::tabela, {}, threads, cut);
+                    std::string got;
+                    std::string message;
+                    std::uint64_t integers = 0;
+                    while (const Kawalek* const piece = pieces.nastepny()) {
+                        got += piece->wyniki.gotowe();
+                        integers += piece->ile;
+                        if (piece->blad) {
+                            try {
+                                std::rethrow_exception(piece->blad);
+                            } catch (const Blad& blad) {
+                                message = blad.tekst();
+                            }
+                            break;
+                        }
+                    }
+                    const std::string where = std::to_string(threads) + " threads, pieces of " + std::to_string(cut) +
+                                              ", " + std::to_string(count) + " asked for, tail '" + tail + "'";
+                    EXPECT_EQ(got, want.gotowe()) << where;
+                    EXPECT_EQ(integers, reader.ile()) << where;
+                    EXPECT_EQ(message, wantMessage) << where;
+                }
+            }
+        }
     }
 }
 

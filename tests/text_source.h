@@ -53,8 +53,54 @@ inline std::string utf16(const std::u16string& units, bool littleEndian)
 // reads differently for being cut, wherever the cut falls.
 inline constexpr std::size_t pieceSizes[] = {1, 2, 3, 4, 7, 16, rozmiarBloku};
 
-// The integers that StrumienLiczb hands over, in order, and for each the
-// line it stood on.
+// The plain reader that the program's producer of pieces is held to: the
+// integers of one input, read through Tekst from `zrodlo`, the first `ile`,
+// or all of them when there are fewer, in the batches of one Czytnik, each
+// all that it has before the next read of the source, which stops once it
+// has the last integer wanted and has seen, from the byte after it, that
+// it ends. The Blad of a bad item or of a failed read is thrown once the
+// integers before it are handed over.
+class PlainReader {
+public:
+    PlainReader(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile)
+        : source(zrodlo), tekst(source), czytnik(plik, ile)
+    {
+    }
+
+    // The next batch, valid until the next call, or nothing after the last.
+    std::optional<Partia> nastepna()
+    {
+        while (true) {
+            if (const std::optional<Partia> partia = czytnik.nastepna()) {
+                return partia;
+            }
+            if (czytnik.dosc() || ended) {
+                return std::nullopt;
+            }
+            const std::span<const char> blok = first ? tekst.pierwszy() : tekst.nastepny();
+            first = false;
+            if (blok.empty()) {
+                czytnik.zakoncz(); // the end ends the last item as whitespace would
+                ended = true;
+            } else {
+                czytnik.podaj(blok);
+            }
+        }
+    }
+
+    // How many integers it has handed over.
+    std::uint64_t ile() const { return czytnik.ile(); }
+
+private:
+    Zrodlo source; // its own, which tekst reads
+    Tekst tekst;
+    Czytnik czytnik;
+    bool first = true;
+    bool ended = false;
+};
+
+// The integers that the plain reader hands over, in order, and for each
+// the line it stood on.
 struct Wczytane {
     std::vector<std::int32_t> liczby;
     std::vector<std::uint64_t> wiersze;
@@ -88,19 +134,19 @@ inline Partia partiaZ(const std::vector<std::int32_t>& liczby, const std::vector
     return {liczby, wiersze, kroki};
 }
 
-// The first `ile` integers of `zrodlo`, as StrumienLiczb reads them,
+// The first `ile` integers of `zrodlo`, as the plain reader reads them,
 // kept; what it says it read must be what it handed over.
 inline Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& plik, std::uint64_t ile = iteracje)
 {
     Wczytane wczytane;
-    StrumienLiczb strumien(zrodlo, plik, ile);
+    PlainReader strumien(zrodlo, plik, ile);
     while (const std::optional<Partia> partia = strumien.nastepna()) {
         checkPartia(*partia);
         wczytane.liczby.insert(wczytane.liczby.end(), partia->liczby.begin(), partia->liczby.end());
         wczytane.wiersze.insert(wczytane.wiersze.end(), partia->wiersze.begin(), partia->wiersze.end());
     }
     if (strumien.ile() != wczytane.liczby.size()) {
-        throw std::logic_error("StrumienLiczb counts " + std::to_string(strumien.ile()) + " integers and handed over " +
+        throw std::logic_error("the plain reader counts " + std::to_string(strumien.ile()) + " integers and handed over " +
                                std::to_string(wczytane.liczby.size()));
     }
     return wczytane;
