@@ -34,15 +34,15 @@ SRC = os.path.join(ROOT, "src")
 CONCERNS = [
     ("the run", ["main.cpp", "errors.h"], 290),
     ("command line and help", ["command_line.*", "help.*"], 520),
-    ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*"], 1360),
+    ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*"], 1300),
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h", "digit_squares.h"], 520),
-    ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 540),
+    ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 570),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
                                 "translation*"], 1250),
     ("platform", ["platform*"], 590),
     ("map and resources", ["README.md", "*.in"], 150),
 ]
-TOTAL = 5180
+TOTAL = 5140
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
