@@ -6,33 +6,38 @@
 #include "messages.h"
 #include "quoting.h"
 
-#include <array>
+#include <algorithm>
 #include <span>
 
-std::vector<std::string> nazwyZListy(const std::string& lista)
+ListaNazw::ListaNazw(const std::string& lista)
 {
-    Wejscie wejscie;
     wejscie.otworzWejscie(lista);
-    std::vector<std::string> nazwy;
+}
+
+std::optional<std::string> ListaNazw::nastepna()
+{
     std::string nazwa;
     bool wNazwie = false; // bytes of a name not yet ended
-    std::array<char, 1 << 16> bufor;
-    for (std::size_t ile; (ile = wejscie.czytaj(bufor)) > 0;) {
-        for (const char bajt : std::span(bufor).first(ile)) {
-            if (bajt == '\0') {
-                nazwy.push_back(std::move(nazwa));
-                nazwa.clear();
-                wNazwie = false;
-            } else {
-                nazwa += bajt;
-                wNazwie = true;
+    while (true) {
+        if (od == ile) {
+            ile = koniec ? 0 : wejscie.czytaj(std::span(bufor.get(), rozmiar));
+            od = 0;
+            if (ile == 0) {
+                koniec = true;
+                return wNazwie ? std::optional(std::move(nazwa)) : std::nullopt;
             }
         }
+        const char* const poczatek = bufor.get() + od;
+        const char* const przeczytane = bufor.get() + ile;
+        const char* const nul = std::find(poczatek, przeczytane, '\0');
+        nazwa.append(poczatek, nul);
+        wNazwie = true;
+        od = static_cast<std::size_t>(nul - bufor.get());
+        if (od < ile) {
+            ++od; // past the NUL
+            return nazwa;
+        }
     }
-    if (wNazwie) {
-        nazwy.push_back(std::move(nazwa));
-    }
-    return nazwy;
 }
 
 void sprawdzNazwe(const std::string& lista, std::uint64_t numer, const std::string& nazwa)

@@ -174,35 +174,45 @@ int zglosBlad(const Blad& blad, const std::string& plik)
 
 // Classifies each input that `polecenie` names as a run of its own, in
 // order, and says whether every one was classified. Two or more name each
-// one's output, and --counts ends with their sums; an input that fails
+// one's output, and so does a list of --files0-from, which is read as it
+// comes and so cannot know whether another name follows, as wc names
+// them; --counts ends with the sums of two or more. An input that fails
 // has its message, counts nothing, and the next one is tried, as wc goes
 // on. A failed write ends the run.
 bool klasyfikuj(const Polecenie& polecenie)
 {
-    const std::vector<std::string> zListy =
-        polecenie.listaPlikow ? nazwyZListy(*polecenie.listaPlikow) : std::vector<std::string>();
-    const std::vector<std::string>& pliki = polecenie.listaPlikow ? zListy : polecenie.pliki;
-    const bool wiele = pliki.size() > 1;
+    std::optional<ListaNazw> lista;
+    if (polecenie.listaPlikow) {
+        lista.emplace(*polecenie.listaPlikow);
+    }
+    std::uint64_t numer = 0; // of the inputs named so far
+    const auto nastepny = [&]() -> std::optional<std::string> {
+        if (lista) {
+            return lista->nastepna();
+        }
+        return numer < polecenie.pliki.size() ? std::optional(polecenie.pliki[numer]) : std::nullopt;
+    };
+    const bool nazwane = lista || polecenie.pliki.size() > 1;
     Liczniki razem;
     bool wypisane = false; // any input's output
     bool wszystkie = true;
-    for (std::size_t k = 0; k < pliki.size(); ++k) {
-        const std::string& plik = pliki[k];
+    while (const std::optional<std::string> plik = nastepny()) {
+        ++numer;
         try {
-            if (polecenie.listaPlikow) {
-                sprawdzNazwe(*polecenie.listaPlikow, k + 1, plik);
+            if (lista) {
+                sprawdzNazwe(*polecenie.listaPlikow, numer, *plik);
             }
-            Miejsce miejsce{wiele ? std::optional(pokazWejscie(plik)) : std::nullopt, !wypisane};
-            razem += klasyfikujPlik(polecenie, plik, std::move(miejsce), wypisane);
+            Miejsce miejsce{nazwane ? std::optional(pokazWejscie(*plik)) : std::nullopt, !wypisane};
+            razem += klasyfikujPlik(polecenie, *plik, std::move(miejsce), wypisane);
         } catch (const Blad& blad) {
             if (blad.rodzaj() == RodzajBledu::wyjscie) {
                 throw;
             }
-            zglosBlad(blad, plik);
+            zglosBlad(blad, *plik);
             wszystkie = false;
         }
     }
-    if (wiele && polecenie.liczniki) {
+    if (numer > 1 && polecenie.liczniki) {
         /* TRANSLATORS: the word of the last line of --counts for many
            files, after their sums, as wc's catalogue has it. */
         wypisz(wierszLicznikow(razem, _("total")));

@@ -316,10 +316,11 @@ case_many_files() {
     done
     run=("${english[@]}")
     # the same file twice is read twice; the one file of --files0-from is
-    # named by nothing
+    # named, as wc names it, for a list may go on, but has no sums
     expect 0 $'2\t2\ta.txt\n2\t2\ta.txt\n4\t4\ttotal\n' "" file -n all -c a.txt a.txt
     printf 'b.txt' > names
-    expect 0 $'1\t0\n' "" file -n all -c --files0-from=names
+    expect 0 $'1\t0\tb.txt\n' "" file -n all -c --files0-from=names
+    expect 0 $'==> b.txt <==\n.1\t1\t0' "" file -n all --files0-from=names
 }
 
 case_many_files_each_tried() {
@@ -477,6 +478,21 @@ case_standard_input_as_it_comes() {
             kill "$writer"
         done
     done
+    # A list of --files0-from is read as it comes: each file named so far
+    # is classified while the list's writer waits, as wc counts them.
+    printf '7 13\n' > a.txt
+    (printf 'a.txt\0'; exec sleep 60) > fifo 2> /dev/null &
+    writer=$!
+    "${run[@]}" -n all -c --files0-from=fifo > got.out 2> got.err &
+    local reader=$!
+    for _ in $(seq 100); do
+        [ ! -s got.out ] || break
+        sleep 0.1
+    done
+    [ -s got.out ] || fail "--files0-from classified nothing while the list's writer waited"
+    kill "$writer"
+    wait "$reader" || fail "--files0-from=fifo: exit status $?: $(cat got.err)"
+    [ "$(cat got.out)" = $'2\t2\ta.txt' ] || fail "--files0-from=fifo wrote: $(cat got.out)"
 }
 
 case_progress_line() {
@@ -1195,6 +1211,10 @@ case_small_stack() {
     (ulimit -s 32 && expect 0 "$(repeat "$trace_7" 2001)"$'2001\t2001' "")
     printf '\xff\xfe7\x00' > liczby.txt
     (ulimit -s 32 && expect 0 "$trace_7"$'1\t1' "$(short_warning 1)"$'\n')
+    # and so does a list of --files0-from, read through a buffer of its own
+    printf 'liczby.txt\0liczby.txt' > names
+    (ulimit -s 32 && expect 0 $'1\t1\tliczby.txt\n1\t1\tliczby.txt\n2\t2\ttotal\n' \
+        "$(short_warning 1)"$'\n'"$(short_warning 1)"$'\n' file -c --files0-from=names)
 }
 
 case_huge_sparse_file() {
