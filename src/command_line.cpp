@@ -19,36 +19,6 @@
 
 namespace {
 
-// The program's options, in the order --help lists them, each with its
-// line there. How to add one is in src/README.md.
-constexpr std::array<Opcja, 7> tabelaOpcji{{
-    {"integers", 'n', Polecenie::Co::klasyfikuj, Ustawienie::ileLiczb,
-     /* TRANSLATORS: the options' lines: the option as it stands, and what
-        it does from the 21st column on, as coreutils words it. 'all' is
-        the word the option takes, as it stands. */
-     N_("  -n, --integers=N  classify the first N integers, or all of them when N is\n"
-        "                    'all', writing the output as they are read\n")},
-    {"counts", 'c', Polecenie::Co::klasyfikuj, Ustawienie::liczniki,
-     N_("  -c, --counts      write only the two counts, a tab between them, and a line\n"
-        "                    feed after them\n")},
-    {"list", 'l', Polecenie::Co::klasyfikuj, Ustawienie::lista,
-     N_("  -l, --list        write a table, one row per integer, in place of the trace\n")},
-    {"jobs", 'j', Polecenie::Co::klasyfikuj, Ustawienie::ileWatkow,
-     N_("  -j, --jobs=N      with --integers, classify on N threads; by default on as\n"
-        "                    many as there are cores to run on, at most 8\n")},
-    {"files0-from", '\0', Polecenie::Co::klasyfikuj, Ustawienie::listaPlikow,
-     /* TRANSLATORS: as coreutils words the --files0-from of wc. */
-     N_("      --files0-from=F\n"
-        "                    read the files named in file F, each name ended by a NUL\n"
-        "                    byte; when F is -, read the names from standard input\n")},
-    {"help", '\0', Polecenie::Co::pomoc, Ustawienie::zadne,
-     /* TRANSLATORS: as the help line of --help in coreutils. */
-     N_("      --help        display this help and exit\n")},
-    {"version", '\0', Polecenie::Co::wersja, Ustawienie::zadne,
-     /* TRANSLATORS: as the help line of --version in coreutils. */
-     N_("      --version     output version information and exit\n")},
-}};
-
 // The message `wzor`, translated, with `nazwa` in its quotes, shown so
 // that no quote of the message's within it is taken for one.
 std::string zNazwa(const char* wzor, std::string_view nazwa)
@@ -91,12 +61,35 @@ unsigned ileWatkow(std::string_view wartosc)
     return static_cast<unsigned>(liczba(wartosc, najwiecejWatkow, N_("invalid number of threads: '%s'")));
 }
 
-// Whether `opcja` takes an argument.
-bool zArgumentem(const Opcja& opcja)
-{
-    return opcja.ustawienie == Ustawienie::ileLiczb || opcja.ustawienie == Ustawienie::ileWatkow ||
-           opcja.ustawienie == Ustawienie::listaPlikow;
-}
+// The program's options, in the order --help lists them, each with its
+// line there. How to add one is in src/README.md.
+constexpr std::array<Opcja, 7> tabelaOpcji{{
+    {"integers", 'n', true, [](Polecenie& p, std::string_view wartosc) { p.ile = ileLiczb(wartosc); },
+     /* TRANSLATORS: the options' lines: the option as it stands, and what
+        it does from the 21st column on, as coreutils words it. 'all' is
+        the word the option takes, as it stands. */
+     N_("  -n, --integers=N  classify the first N integers, or all of them when N is\n"
+        "                    'all', writing the output as they are read\n")},
+    {"counts", 'c', false, [](Polecenie& p, std::string_view) { p.liczniki = true; },
+     N_("  -c, --counts      write only the two counts, a tab between them, and a line\n"
+        "                    feed after them\n")},
+    {"list", 'l', false, [](Polecenie& p, std::string_view) { p.lista = true; },
+     N_("  -l, --list        write a table, one row per integer, in place of the trace\n")},
+    {"jobs", 'j', true, [](Polecenie& p, std::string_view wartosc) { p.watki = ileWatkow(wartosc); },
+     N_("  -j, --jobs=N      with --integers, classify on N threads; by default on as\n"
+        "                    many as there are cores to run on, at most 8\n")},
+    {"files0-from", '\0', true, [](Polecenie& p, std::string_view wartosc) { p.listaPlikow = std::string(wartosc); },
+     /* TRANSLATORS: as coreutils words the --files0-from of wc. */
+     N_("      --files0-from=F\n"
+        "                    read the files named in file F, each name ended by a NUL\n"
+        "                    byte; when F is -, read the names from standard input\n")},
+    {"help", '\0', false, [](Polecenie& p, std::string_view) { p.co = Polecenie::Co::pomoc; },
+     /* TRANSLATORS: as the help line of --help in coreutils. */
+     N_("      --help        display this help and exit\n")},
+    {"version", '\0', false, [](Polecenie& p, std::string_view) { p.co = Polecenie::Co::wersja; },
+     /* TRANSLATORS: as the help line of --version in coreutils. */
+     N_("      --version     output version information and exit\n")},
+}};
 
 // Reads one command line against one table of options.
 class Rozbior {
@@ -183,7 +176,7 @@ private:
         }
         const Opcja& opcja = *ktore[0];
         const std::string nazwa(opcja.nazwa);
-        if (!zArgumentem(opcja)) {
+        if (!opcja.argument) {
             if (rowna != std::string_view::npos) {
                 throw Blad(RodzajBledu::uzycie, sformatuj(_("option '--%s' doesn't allow an argument"), nazwa.c_str()));
             }
@@ -205,7 +198,7 @@ private:
     {
         for (std::size_t k = 0; k < litery.size(); ++k) {
             const Opcja& opcja = krotka(litery.substr(k));
-            if (!zArgumentem(opcja)) {
+            if (!opcja.argument) {
                 if (zastosuj(opcja, {})) {
                     return true;
                 }
@@ -241,30 +234,8 @@ private:
     // whether it ends the command line, as --help and --version do.
     bool zastosuj(const Opcja& opcja, std::string_view wartosc)
     {
-        switch (opcja.ustawienie) {
-        case Ustawienie::zadne:
-            break;
-        case Ustawienie::lista:
-            polecenie.lista = true;
-            break;
-        case Ustawienie::liczniki:
-            polecenie.liczniki = true;
-            break;
-        case Ustawienie::ileLiczb:
-            polecenie.ile = ileLiczb(wartosc);
-            break;
-        case Ustawienie::ileWatkow:
-            polecenie.watki = ileWatkow(wartosc);
-            break;
-        case Ustawienie::listaPlikow:
-            polecenie.listaPlikow = std::string(wartosc);
-            break;
-        }
-        if (opcja.co == Polecenie::Co::klasyfikuj) {
-            return false;
-        }
-        polecenie.co = opcja.co;
-        return true;
+        opcja.ustaw(polecenie, wartosc);
+        return polecenie.co != Polecenie::Co::klasyfikuj;
     }
 
     std::span<const Opcja> opcje;

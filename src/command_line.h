@@ -29,20 +29,19 @@ struct Polecenie {
     std::optional<std::string> listaPlikow;       // --files0-from: the file that names the inputs
 };
 
-// An option: its long name, after "--"; its short letter, after "-", or
-// '\0' for none; what it asks for: an action that ends the command line
-// (pomoc, wersja), or klasyfikuj with the setting it makes; and its lines
-// in --help, in English. Only Ustawienie::ileLiczb, Ustawienie::ileWatkow
-// and Ustawienie::listaPlikow take an argument.
-enum class Ustawienie { zadne, lista, liczniki, ileLiczb, ileWatkow, listaPlikow };
-
 // The most threads that --jobs takes.
 inline constexpr unsigned najwiecejWatkow = 256;
+
+// An option: its long name, after "--"; its short letter, after "-", or
+// '\0' for none; whether it takes an argument; what it asks for, set in
+// the command by `ustaw`, with its argument where it takes one (an
+// action, such as --help, sets what the command does, and ends the
+// command line); and its lines in --help, in English.
 struct Opcja {
     std::string_view nazwa;
     char litera;
-    Polecenie::Co co;
-    Ustawienie ustawienie;
+    bool argument;
+    void (*ustaw)(Polecenie& polecenie, std::string_view wartosc);
     const char* pomoc;
 };
 

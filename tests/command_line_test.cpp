@@ -226,10 +226,10 @@ TEST(Rozbierz, NamesWhatIsWrong)
 TEST(Rozbierz, TellsAnAmbiguousPrefix)
 {
     const Opcja opcje[] = {
-        {"list", 'l', Co::klasyfikuj, Ustawienie::lista, ""},
-        {"lines", 'n', Co::klasyfikuj, Ustawienie::zadne, ""},
-        {"line", '\0', Co::wersja, Ustawienie::zadne, ""},
-        {"help", '\0', Co::pomoc, Ustawienie::zadne, ""},
+        {"list", 'l', false, [](Polecenie& p, std::string_view) { p.lista = true; }, ""},
+        {"lines", 'n', false, [](Polecenie&, std::string_view) {}, ""},
+        {"line", '\0', false, [](Polecenie& p, std::string_view) { p.co = Co::wersja; }, ""},
+        {"help", '\0', false, [](Polecenie& p, std::string_view) { p.co = Co::pomoc; }, ""},
     };
     EXPECT_EQ(read({"--lis"}, opcje).polecenie.lista, true);
     EXPECT_EQ(read({"--line"}, opcje).polecenie.co, Co::wersja);
