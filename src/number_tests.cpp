@@ -56,10 +56,10 @@ const Spacer& drogaOd(std::int32_t b)
     return drogi[static_cast<std::size_t>(b)];
 }
 
-// A trace as wpiszSlad copies it: all miejsceNaSlad bytes at once, of
+// A trace as wpiszSlad copies it: all najdluzszySlad bytes at once, of
 // which `dlugosc` are the trace.
 struct GotowySlad {
-    std::array<char, miejsceNaSlad> bajty;
+    std::array<char, najdluzszySlad> bajty;
     std::uint8_t dlugosc;
     bool wesola;
 };
@@ -86,8 +86,8 @@ constexpr std::array<GotowySlad, najwiekszaSuma + 1> slady = [] {
     return wynik;
 }();
 constexpr GotowySlad sladJedynki = zrobSlad(0, true), sladCzworki = zrobSlad(0, false);
-static_assert(std::all_of(slady.begin(), slady.end(), [](const GotowySlad& s) { return s.dlugosc <= miejsceNaSlad; }),
-              "a trace longer than miejsceNaSlad");
+static_assert(std::all_of(slady.begin(), slady.end(), [](const GotowySlad& s) { return s.dlugosc <= najdluzszySlad; }),
+              "a trace longer than najdluzszySlad");
 
 } // namespace
 
@@ -122,7 +122,7 @@ ZapisanySlad wpiszSlad(std::int32_t a, std::int32_t krok, char* dokad)
     const GotowySlad& slad = a == 1   ? sladJedynki
                              : a == 4 ? sladCzworki
                                       : slady[static_cast<std::size_t>(krok)];
-    std::memcpy(dokad, slad.bajty.data(), miejsceNaSlad);
+    std::memcpy(dokad, slad.bajty.data(), najdluzszySlad);
     return {dokad + slad.dlugosc, slad.wesola};
 }
 

@@ -37,10 +37,10 @@ inline constexpr std::uint32_t najwiecejKrokow = 16;
 // The most bytes that the trace of one integer takes (a dot for each
 // step, its end and a tab), and more: the room that wpiszSlad needs where
 // it writes.
-inline constexpr std::size_t miejsceNaSlad = 24;
+inline constexpr std::size_t najdluzszySlad = 24;
 
 // Writes a's trace, as czyWesola appends it, from `dokad` on, where there
-// must be room for miejsceNaSlad bytes, from the same walks but from a
+// must be room for najdluzszySlad bytes, from the same walks but from a
 // table of the traces after a's first step `krok`, sumaKwadratowBezKropki
 // of it; says where it ends and whether a is happy. a must be positive.
 struct ZapisanySlad {

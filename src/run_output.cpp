@@ -62,6 +62,12 @@ char* wpiszLiczbe(char* w, Liczba liczba)
     return std::to_chars(w, w + 20, liczba).ptr;
 }
 
+// The two counts as every form writes them: B, a tab and D.
+std::string oba(const Liczniki& liczniki)
+{
+    return std::to_string(liczniki.pdpnktB) + '\t' + std::to_string(liczniki.pdpnktD);
+}
+
 } // namespace
 
 Liczniki& Liczniki::operator+=(const Liczniki& inne)
@@ -73,24 +79,24 @@ Liczniki& Liczniki::operator+=(const Liczniki& inne)
 
 std::string wierszLicznikow(const Liczniki& liczniki, std::string_view nazwa)
 {
-    return std::to_string(liczniki.pdpnktB) + '\t' + std::to_string(liczniki.pdpnktD) + '\t' + std::string(nazwa) + '\n';
+    return oba(liczniki) + '\t' + std::string(nazwa) + '\n';
 }
 
-Wyniki::Wyniki(Forma jaka, Miejsce gdzie) : forma(jaka), miejsce_(std::move(gdzie)) {}
+Wyniki::Wyniki(Forma jaka, Miejsce gdzie) : forma(jaka), miejsce(std::move(gdzie)) {}
 
 void Wyniki::zacznij()
 {
-    if (forma == Forma::slad && miejsce_.nazwa) {
-        dopisz(miejsce_.pierwsze ? "==> " : "\n==> ");
-        dopisz(*miejsce_.nazwa);
+    if (forma == Forma::slad && miejsce.nazwa) {
+        dopisz(miejsce.pierwsze ? "==> " : "\n==> ");
+        dopisz(*miejsce.nazwa);
         dopisz(" <==\n");
     }
-    if (forma == Forma::tabela && miejsce_.pierwsze) {
-        dopisz(miejsce_.nazwa ? "file\tline\tinteger\tsteps\thappy\tprime\n" : "line\tinteger\tsteps\thappy\tprime\n");
+    if (forma == Forma::tabela && miejsce.pierwsze) {
+        dopisz(miejsce.nazwa ? "file\tline\tinteger\tsteps\thappy\tprime\n" : "line\tinteger\tsteps\thappy\tprime\n");
     }
 }
 
-char* Wyniki::miejsce(std::size_t ile)
+char* Wyniki::rezerwuj(std::size_t ile)
 {
     if (bufor.size() - zajete < ile) {
         bufor.resize(std::max(zajete + ile, 2 * bufor.size()));
@@ -100,7 +106,7 @@ char* Wyniki::miejsce(std::size_t ile)
 
 void Wyniki::dopisz(std::string_view tekst)
 {
-    std::copy(tekst.begin(), tekst.end(), miejsce(tekst.size()));
+    std::copy(tekst.begin(), tekst.end(), rezerwuj(tekst.size()));
     zajete += tekst.size();
 }
 
@@ -110,12 +116,12 @@ void Wyniki::klasyfikuj(const Partia& partia)
     if (forma == Forma::tabela) {
         // every integer's row tells whether it is prime, happy or not
         const std::vector<bool> czyPierwsze = ktorePierwsze(liczby);
-        const std::string_view nazwa = miejsce_.nazwa ? std::string_view(*miejsce_.nazwa) : std::string_view();
-        const std::size_t przedWierszem = miejsce_.nazwa ? nazwa.size() + 1 : 0;
-        char* w = miejsce(liczby.size() * (przedWierszem + najdluzszyWiersz));
+        const std::string_view nazwa = miejsce.nazwa ? std::string_view(*miejsce.nazwa) : std::string_view();
+        const std::size_t przedWierszem = miejsce.nazwa ? nazwa.size() + 1 : 0;
+        char* w = rezerwuj(liczby.size() * (przedWierszem + najdluzszyWiersz));
         for (std::size_t i = 0; i < liczby.size(); ++i) {
             const Spacer droga = spacer(liczby[i], partia.kroki[i]);
-            if (miejsce_.nazwa) {
+            if (miejsce.nazwa) {
                 w = std::copy(nazwa.begin(), nazwa.end(), w);
                 *w++ = '\t';
             }
@@ -133,7 +139,7 @@ void Wyniki::klasyfikuj(const Partia& partia)
     wesole.resize(std::max(wesole.size(), liczby.size()));
     std::size_t ileWesolych = 0;
     if (forma == Forma::slad) {
-        char* w = miejsce(liczby.size() * miejsceNaSlad);
+        char* w = rezerwuj(liczby.size() * najdluzszySlad);
         for (std::size_t i = 0; i < liczby.size(); ++i) {
             const std::int32_t kursStatku = liczby[i];
             const ZapisanySlad slad = wpiszSlad(kursStatku, partia.kroki[i], w);
@@ -152,16 +158,11 @@ void Wyniki::klasyfikuj(const Partia& partia)
 
 void Wyniki::zakoncz()
 {
-    if (forma == Forma::liczniki && miejsce_.nazwa) {
-        dopisz(wierszLicznikow(suma, *miejsce_.nazwa));
-        return;
+    // The trace ends in its counts, with no line feed; --counts is a line,
+    // which names one of many.
+    if (forma == Forma::slad) {
+        dopisz(oba(suma));
+    } else if (forma == Forma::liczniki) {
+        dopisz(miejsce.nazwa ? wierszLicznikow(suma, *miejsce.nazwa) : oba(suma) + '\n');
     }
-    if (forma == Forma::tabela) {
-        return;
-    }
-    std::string counts = std::to_string(suma.pdpnktB) + '\t' + std::to_string(suma.pdpnktD);
-    if (forma == Forma::liczniki) {
-        counts += '\n';
-    }
-    dopisz(counts);
 }

@@ -104,11 +104,11 @@ public:
 
 private:
     // Room for `ile` more bytes after what is ready, and where it starts.
-    char* miejsce(std::size_t ile);
+    char* rezerwuj(std::size_t ile);
     void dopisz(std::string_view tekst);
 
     Forma forma;
-    Miejsce miejsce_;
+    Miejsce miejsce;
     Bajty bufor; // the output ready, then room
     std::size_t zajete = 0;
     std::vector<std::int32_t> wesole; // of the integers being classified

@@ -81,7 +81,7 @@ void expectWalkMatchesReference(std::int32_t a)
     std::string slad;
     EXPECT_EQ(czyWesola(a, slad), walk.end == 1) << "a = " << a;
     EXPECT_EQ(slad, want) << "a = " << a;
-    char room[miejsceNaSlad];
+    char room[najdluzszySlad];
     EXPECT_EQ(sumaKwadratowBezKropki(a), referenceStep(a)) << "a = " << a;
     const ZapisanySlad zapisany = wpiszSlad(a, sumaKwadratowBezKropki(a), room);
     EXPECT_EQ(zapisany.wesola, walk.end == 1) << "a = " << a;
