@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -45,13 +46,15 @@ Kawalki::Kawalki(const Zrodlo& jakieZrodlo, std::function<bool()> czyCzeka, cons
       biezacy{Wyniki(forma, miejsce), 0, nullptr}
 {
     zbierane = wolneZlecenie();
+    // Where the system starts fewer threads, the run goes on with those
+    // that started, or on none, as sort does.
     try {
         for (unsigned k = 0; k < watki; ++k) {
             watki_.emplace_back([this] { praca(); });
         }
-    } catch (...) {
-        zatrzymaj(); // the threads that started, when the system has no more
-        throw;
+    } catch (const std::system_error&) {
+        glebokosc = watki_.size() + 2;
+        poKolei = watki_.empty();
     }
 }
 
@@ -191,17 +194,11 @@ std::unique_ptr<Kawalki::Zlecenie> Kawalki::wolneZlecenie()
 {
     if (wolne.empty()) {
         return std::make_unique<Zlecenie>(
-            Zlecenie{{}, 1, Kawalek{Wyniki(forma, miejsce), 0, nullptr}, 0, false, nullptr, false});
+            Zlecenie{.kawalek = Kawalek{Wyniki(forma, miejsce), 0, nullptr}});
     }
     std::unique_ptr<Zlecenie> zlecenie = std::move(wolne.back());
     wolne.pop_back();
-    zlecenie->tekst.clear();
-    zlecenie->kawalek.wyniki.wyczysc();
-    zlecenie->kawalek.ile = 0;
-    zlecenie->kawalek.blad = nullptr;
-    zlecenie->zly = false;
-    zlecenie->awaria = nullptr;
-    zlecenie->gotowe = false;
+    zlecenie->odNowa();
     return zlecenie;
 }
 

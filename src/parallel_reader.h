@@ -61,18 +61,35 @@ public:
     Kawalek* nastepny();
 
 private:
-    // A piece's text and the line it begins on (only the table needs it
-    // before the pieces before it are done), its classification, the line
-    // feeds in it, and whether the thread met a bad item (which it does not
-    // word) or another failure.
+    // A piece's job, which passes from the caller's thread to a worker and
+    // back. The caller writes `tekst` and `wiersz`, then puts the job in
+    // `kolejka` under `zamek`, and touches nothing of it until it has seen
+    // `gotowe` under `zamek`. The worker that takes the job from `kolejka`
+    // reads those two and alone writes the rest, then sets `gotowe` under
+    // `zamek` and does not touch the job again: the lock's hand-over in
+    // each direction orders every other write before the other's reads.
     struct Zlecenie {
-        Bajty tekst;
-        std::uint64_t wiersz = 1;
-        Kawalek kawalek;
-        std::uint64_t wierszy = 0;
-        bool zly = false;
-        std::exception_ptr awaria;
-        bool gotowe = false; // under `zamek`
+        Bajty tekst{};               // the piece's text
+        std::uint64_t wiersz = 1;    // its first line: for the table, set before it is queued
+        Kawalek kawalek;             // its classification
+        std::uint64_t wierszy = 0;   // the line feeds in it
+        bool zly = false;            // the worker met a bad item, which it does not word
+        std::exception_ptr awaria{}; // another failure of the worker's (out of memory)
+        bool gotowe = false;         // the worker is done with it: under `zamek`
+
+        // Empty, for another piece, with the room it has.
+        void odNowa()
+        {
+            tekst.clear();
+            wiersz = 1;
+            kawalek.wyniki.wyczysc();
+            kawalek.ile = 0;
+            kawalek.blad = nullptr;
+            wierszy = 0;
+            zly = false;
+            awaria = nullptr;
+            gotowe = false;
+        }
     };
 
     void praca();
