@@ -36,6 +36,7 @@ declare -A runs_in=(
     [input_output_error]=unix         # /proc/self/mem
     [failed_read_after_output]=unix   # a TCP connection as standard input
     [small_stack]=unix                # a stack limit that ulimit sets
+    [threads_that_cannot_start]=unix  # an address space that ulimit sets
     [huge_sparse_file]=unix           # the count of the bytes read, apart from Wine's own
     [valgrind]=unix
     [hostile_catalogue]=gettext
@@ -419,7 +420,8 @@ case_threads_same_bytes() {
     # exit status are those of one: for the trace, the table and the
     # counts; all the integers, a count that ends inside a piece, and a
     # short input; a bad item after more than a megabyte of output; CR LF,
-    # a byte-order mark and UTF-16; and through a pipe.
+    # a byte-order mark and UTF-16; and through a pipe. Each input is one
+    # that threads read: a file of more than 1 MiB, or a pipe.
     awk 'BEGIN { for (i = 1; i <= 300000; i++) printf "%d%s", (i * 2654435761) % 2147483647 + 1, (i % 7 ? " " : "\r\n") }' > big.txt
     { printf '\xef\xbb\xbf'; cat big.txt; printf '\n+007 x\n5\n'; } > bad.txt
     printf '7 13\n' > short.txt
@@ -427,15 +429,23 @@ case_threads_same_bytes() {
     local options file threads
     for options in '-n all' '-n all -c' '-n all -l' '-n 123457' '-n 123457 -l' '-n 3'; do
         for file in big.txt bad.txt short.txt utf16.txt; do
+            # the short input through a pipe, as a file of 1 MiB or less
+            # is read on one thread whatever -j says
+            local how=file operand=$file
+            if [ "$file" = short.txt ]; then
+                how=pipe operand=-
+                cp short.txt stdin
+            fi
             # shellcheck disable=SC2206 # the options, word by word
-            local args=($options "$file") status=0 want said
-            "${run[@]}" "${args[@]}" -j 1 > one.out 2> one.err || status=$?
+            local args=($options "$operand") status=0 want said
+            "${run[@]}" "${args[@]}" -j 1 < "$file" > one.out 2> one.err || status=$?
             as_unix_lines one.err
             want=$(cat one.out; echo .) said=$(cat one.err; echo .)
             for threads in 2 7; do
                 echo "-j $threads $options $file"
-                expect "$status" "${want%.}" "${said%.}" file "${args[@]}" -j "$threads"
+                expect "$status" "${want%.}" "${said%.}" "$how" "${args[@]}" -j "$threads"
             done
+            rm -f stdin
         done
     done
     [ "$(wc -c < one.out)" -gt 0 ] || fail "no output to compare"
@@ -445,6 +455,20 @@ case_threads_same_bytes() {
     "${run[@]}" -n all -l -j 1 big.txt > one.out
     want=$(cat one.out; echo .)
     expect 0 "${want%.}" "" pipe -n all -l -j 4 -
+}
+
+case_threads_that_cannot_start() {
+    # Where the system starts no thread, a run on threads goes on on its
+    # own, with the bytes of one, as sort does: here a thread's stack is
+    # as large as the stack's limit, 1 GiB, twice the address space left.
+    awk 'BEGIN { for (i = 1; i <= 200000; i++) printf "%d\n", (i * 2654435761) % 2147483647 + 1 }' > big.txt
+    "${run[@]}" -n all -c -j 1 big.txt > one.out || fail "-j 1: exit status $?"
+    (ulimit -s 1048576 -v 524288 && "${run[@]}" -n all -c -j 1 big.txt > /dev/null 2>&1) ||
+        skip "this build needs more than 512 MiB of address space (a sanitizer's)"
+    local status=0
+    (ulimit -s 1048576 -v 524288 && "${run[@]}" -n all -c -j 8 big.txt > got.out 2> got.err) || status=$?
+    [ "$status" = 0 ] || fail "-j 8 with no room for a thread: exit status $status: $(cat got.err)"
+    cmp -s one.out got.out || fail "-j 8 with no room for a thread wrote $(cat got.out), not $(cat one.out)"
 }
 
 case_listing_example() {
