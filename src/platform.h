@@ -1,6 +1,7 @@
 // What differs between the systems the program runs on: one header, and a
 // file for each system, which CMake compiles (platform_posix.cpp,
-// platform_windows.cpp). No other file asks which system it is built for.
+// platform_windows.cpp). No other file has an #if on the system: where
+// what the user is told or may type differs, it asks naWindows.
 //
 // On Windows the program keeps names and arguments, which the system has
 // in UTF-16, as their UTF-8 (see utf8.h), so that every name it is given
@@ -24,7 +25,8 @@
 #endif
 
 // Whether this is the Windows build: for what the user is told and may
-// type (/? for --help, the manual's name, the display language).
+// type (/? for --help, the help's words, the manual's name, the display
+// language).
 extern const bool naWindows;
 
 // The arguments that follow the program's name, as main() has them, for
