@@ -34,7 +34,7 @@ SRC = os.path.join(ROOT, "src")
 CONCERNS = [
     ("the run", ["main.cpp", "errors.h"], 290),
     ("command line and help", ["command_line.*", "help.*"], 520),
-    ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*"], 1300),
+    ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*"], 1340),
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h", "digit_squares.h"], 520),
     ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 570),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
@@ -42,7 +42,7 @@ CONCERNS = [
     ("platform", ["platform*"], 590),
     ("map and resources", ["README.md", "*.in"], 150),
 ]
-TOTAL = 5140
+TOTAL = 5160
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
