@@ -6,17 +6,21 @@
    platform_posix.cpp and platform_windows.cpp);
 2. every file of src/ is named in the map, src/README.md;
 3. every `NAME` in `FILE` of the map's recipes is there: FILE exists and
-   holds NAME;
+   holds NAME outside its comments;
 4. no #if on the system outside the platform files;
-5. no function of src/ over cognitive complexity 23, by clang-tidy, in
-   each build folder given whose compile_commands.json is there (configure
-   with -DCMAKE_EXPORT_COMPILE_COMMANDS=ON), where clang-tidy is installed;
+5. no function of src/, in its sources or its headers, over cognitive
+   complexity 23, by clang-tidy, in each build folder given whose
+   compile_commands.json is there (configure with
+   -DCMAKE_EXPORT_COMPILE_COMMANDS=ON), where clang-tidy is installed;
 6. the lines of src/ by concern within the budgets below, printed, with
-   the size of the messages against that of the work itself.
+   the size of the messages against that of the work itself; and no
+   budget more than ten lines above what its concern takes.
 
     house_check.py [BUILD_FOLDER...]
 
-A budget is raised in the commit that needs it, saying why.
+The budgets are a limit, set for a release: a cut lowers them, and one is
+raised only in a commit of its own that names what needs it.
+tests/house_check_test.py holds each rule to a fixture that breaks it.
 """
 import fnmatch
 import json
@@ -30,10 +34,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SRC = os.path.join(ROOT, "src")
 
 # What each file of src/ is for, by name, and the most lines each concern
-# may take: what it takes now, to the next ten.
+# may take: what it takes now, to the next ten, and no more.
 CONCERNS = [
     ("the run", ["main.cpp", "errors.h"], 290),
-    ("command line and help", ["command_line.*", "help.*"], 520),
+    ("command line and help", ["command_line.*", "help.*"], 490),
     ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*"], 1340),
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h", "digit_squares.h"], 520),
     ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 570),
@@ -46,6 +50,8 @@ TOTAL = 5160
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
+# How far above what a concern takes its budget may stand.
+SLACK = 10
 
 PLATFORM_FILES = ["platform.h", "platform_*.cpp"]
 SYSTEM_MACROS = r"\b(_WIN32|_WIN64|WIN32|__MINGW32__|__MINGW64__|__MINGW_PRINTF_FORMAT|__CYGWIN__|_MSC_VER|" \
@@ -55,7 +61,7 @@ failures = []
 
 
 def fail(rule, text):
-    failures.append(text)
+    failures.append((rule, text))
     print(f"FAIL ({rule}): {text}")
 
 
@@ -87,7 +93,7 @@ def include_cycles(files):
     graph = {}
     for f in files:
         if f.endswith((".h", ".cpp")):
-            for included in re.findall(r'^#include "([^"]+)"', read(os.path.join(SRC, f)), re.M):
+            for included in re.findall(r'^\s*#\s*include\s*"([^"]+)"', read(os.path.join(SRC, f)), re.M):
                 if included in headers and module(included, headers) != module(f, headers):
                     graph.setdefault(module(f, headers), set()).add(module(included, headers))
     state = {}
@@ -131,12 +137,26 @@ def check_map(files, text):
         if not os.path.isfile(target):
             fail(3, f"the map's recipes name {path}, which is not there")
             continue
-        held = read(target)
+        held = without_comments(path, read(target))
         for name in re.findall(r"`([^`]+)`", names_text):
             checked += 1
             if not re.search(r"(?<![\w:])" + re.escape(name) + r"(?!\w)", held):
                 fail(3, f"the map's recipes name {name} in {path}, which lacks it")
     return checked
+
+
+def without_comments(path, text):
+    """The text of the file `path` with its comments blanked: C++'s // and
+    /* */, and its literals, whose text names nothing; a line of a shell,
+    Python or CMake file whose first word is #; and roff's .\" lines."""
+    if path.endswith((".cpp", ".h")):
+        literal_or_comment = r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|//[^\n]*|/\*.*?\*/'
+        return re.sub(literal_or_comment, " ", text, flags=re.S)
+    if path.endswith((".sh", ".py", ".cmake", ".txt")) or os.path.basename(path) == "CMakeLists.txt":
+        return re.sub(r"^\s*#.*$", "", text, flags=re.M)
+    if path.endswith(".in"):
+        return re.sub(r'^\.\\".*$', "", text, flags=re.M)
+    return text
 
 
 def check_system_ifs(files):
@@ -179,9 +199,12 @@ def check_complexity(folders):
             entries = json.load(f)
         files = sorted({e["file"] for e in entries if os.path.dirname(os.path.abspath(e["file"])) == SRC})
         extra = cross_arguments(entries)
+        headers = "--header-filter=^" + re.escape(SRC + os.sep)
         run = subprocess.run([tidy, "-p", folder, "--quiet", "-checks=-*,readability-function-cognitive-complexity",
-                              "-config=" + config, *extra, *files], capture_output=True, text=True)
-        found = re.findall(r"^(\S+:\d+:\d+): warning: (function .* has cognitive complexity .*) \[", run.stdout, re.M)
+                              "-config=" + config, headers, *extra, *files], capture_output=True, text=True)
+        # a header's function is found once for each source that includes it
+        found = sorted(set(re.findall(r"^(\S+:\d+:\d+): warning: (function .* has cognitive complexity .*) \[",
+                                      run.stdout, re.M)))
         for place, what in found:
             fail(5, f"{os.path.relpath(place, ROOT)}: {what}")
         if run.returncode != 0 and not found:
@@ -201,16 +224,23 @@ def check_lines(files):
     print(f"{'lines of src/ by concern':<28} {'lines':>6} {'budget':>7}")
     for name, _, budget in CONCERNS:
         got = lines.get(name, 0)
-        print(f"{name:<28} {got:>6} {budget:>7}{'  OVER' if got > budget else ''}")
-        if got > budget:
-            fail(6, f"{name}: {got} lines, over the budget of {budget}")
-    total = sum(lines.values())
-    print(f"{'all':<28} {total:>6} {TOTAL:>7}{'  OVER' if total > TOTAL else ''}")
-    if total > TOTAL:
-        fail(6, f"src/: {total} lines, over the budget of {TOTAL}")
+        within(name, got, budget)
+    within("all", sum(lines.values()), TOTAL)
     work = sum(lines.get(name, 0) for name in WORK)
     print(f"messages and languages are {lines.get('messages and languages', 0) / max(work, 1):.2f} times "
           f"{' and '.join(WORK)} together ({work} lines)")
+
+
+def within(name, got, budget):
+    """Prints a concern's lines beside its budget, and fails where they are
+    over it, or where it stands more than SLACK above them."""
+    over = got > budget
+    loose = budget - got > SLACK
+    print(f"{name:<28} {got:>6} {budget:>7}{'  OVER' if over else '  LOWER IT' if loose else ''}")
+    if over:
+        fail(6, f"{name}: {got} lines, over the budget of {budget}")
+    if loose:
+        fail(6, f"{name}: {got} lines, more than {SLACK} below the budget of {budget}: lower it to what a cut left")
 
 
 def main():
