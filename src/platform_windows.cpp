@@ -142,8 +142,12 @@ bool maDane(int deskryptor)
         return true;
     case FILE_TYPE_PIPE: {
         DWORD dostepne = 0;
-        // a broken pipe, ended, is read at once too
-        return PeekNamedPipe(uchwyt, nullptr, 0, nullptr, &dostepne, nullptr) == 0 || dostepne > 0;
+        if (PeekNamedPipe(uchwyt, nullptr, 0, nullptr, &dostepne, nullptr) != 0) {
+            return dostepne > 0;
+        }
+        // a broken pipe, ended, is read at once too; a pipe that cannot
+        // be asked (Wine's of a Unix pipe) may wait
+        return GetLastError() == ERROR_BROKEN_PIPE;
     }
     default:
         return false;

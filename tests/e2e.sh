@@ -603,6 +603,32 @@ case_integers_as_they_come() {
     done
 }
 
+case_slow_pipe() {
+    # A pipe's writer that has sent the integers asked for and waits gets
+    # the answer while it waits, on any number of threads and on every
+    # system: here the writer waits 6 s, and each run must end well
+    # before it does (a pipe, not a FIFO, so that Windows runs it too).
+    local threads pids=()
+    for threads in 1 2 7; do
+        { printf '1 7 4 13 16 '; sleep 6; } | {
+            local start=$SECONDS
+            "${run[@]}" -n 5 -j "$threads" - > "got$threads.out" 2> "got$threads.err"
+            echo "$? $((SECONDS - start))" > "took$threads"
+        } &
+        pids+=($!)
+    done
+    wait "${pids[@]}"
+    for threads in 1 2 7; do
+        local status took
+        [ -s "took$threads" ] || fail "-j $threads: no run ended"
+        read -r status took < "took$threads"
+        [ "$status" = 0 ] || fail "-j $threads: exit status $status: $(cat "got$threads.err")"
+        [ "$(cat "got$threads.out")" = $'1\t.....1\t4\t..1\t.......4\t3\t2' ] ||
+            fail "-j $threads wrote $(cat "got$threads.out")"
+        [ "$took" -lt 4 ] || fail "-j $threads answered after $took s, once the writer had closed"
+    done
+}
+
 case_non_blocking() {
     # Standard input and output that a parent left non-blocking: wesole
     # waits for a slow writer and for a late reader, as for blocking ones.
