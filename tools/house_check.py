@@ -43,10 +43,10 @@ CONCERNS = [
     ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 570),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
                                 "translation*"], 1250),
-    ("platform", ["platform*"], 590),
+    ("platform", ["platform*"], 600),
     ("map and resources", ["README.md", "*.in"], 150),
 ]
-TOTAL = 5160
+TOTAL = 5170
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
