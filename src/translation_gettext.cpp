@@ -14,12 +14,15 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include <langinfo.h>
+#include <strings.h>
 #include <libintl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,34 +92,55 @@ std::optional<fs::path> zaufany(const fs::path& sciezka)
     }
 }
 
+// The languages `jezyki` and what the system's locale.alias, which gettext
+// reads, makes of each that it names, as it does: polish is
+// pl_PL.ISO-8859-2 there, for which gettext opens pl_PL.ISO-8859-2, pl_PL,
+// pl.ISO-8859-2 and pl.
+std::vector<std::string> zAliasami(std::vector<std::string> jezyki)
+{
+    std::ifstream aliasy("/usr/share/locale/locale.alias");
+    for (std::string wiersz; std::getline(aliasy, wiersz);) {
+        std::istringstream slowa(wiersz);
+        std::string alias;
+        std::string jezyk;
+        const auto ten = [&alias](const std::string& j) { return strcasecmp(j.c_str(), alias.c_str()) == 0; };
+        if (slowa >> alias >> jezyk && std::any_of(jezyki.begin(), jezyki.end(), ten)) {
+            jezyki.push_back(jezyk);
+        }
+    }
+    return jezyki;
+}
+
 // Whether what gettext may read below the trusted folder `katalogi` for
 // the languages `jezyki` is trusted too: each folder of a language's name
 // (pl, pl_PL, pl_PL.UTF-8, ...), its LC_MESSAGES and the wesole.mo there,
-// where they are.
+// where they are, none of them a symlink, so that what gettext opens is
+// what was judged.
 bool zaufanePodfoldery(const fs::path& katalogi, const std::vector<std::string>& jezyki)
 {
+    const std::vector<std::string> kody = zAliasami(jezyki);
     std::error_code blad;
     for (fs::directory_iterator wpis(katalogi, blad), koniec; !blad && wpis != koniec; wpis.increment(blad)) {
         // a folder of the language, its territory, character set or modifier
         const std::string nazwa = wpis->path().filename().string();
-        const bool jezyka = std::any_of(jezyki.begin(), jezyki.end(), [&nazwa](const std::string& jezyk) {
-            const std::string kod = jezyk.substr(0, jezyk.find('_'));
+        const bool jezyka = std::any_of(kody.begin(), kody.end(), [&nazwa](const std::string& jezyk) {
+            const std::string kod = jezyk.substr(0, jezyk.find_first_of("_.@"));
             const std::string_view reszta = std::string_view(nazwa).substr(std::min(kod.size(), nazwa.size()));
             return nazwa.starts_with(kod) && (reszta.empty() || std::string_view("_.@").find(reszta[0]) != std::string_view::npos);
         });
         std::error_code bladWpisu;
-        if (!jezyka || !wpis->is_directory(bladWpisu)) {
+        const fs::file_status rodzaj = wpis->symlink_status(bladWpisu);
+        if (!jezyka || (!fs::is_directory(rodzaj) && !fs::is_symlink(rodzaj))) {
             continue;
         }
-        const std::optional<fs::path> folder = zaufany(wpis->path());
-        std::error_code bladPliku;
+        struct stat o {};
         const fs::path wiadomosci = wpis->path() / "LC_MESSAGES";
-        if (!folder || (fs::exists(wiadomosci, bladPliku) && !zaufany(wiadomosci))) {
+        const bool saWiadomosci = lstat(wiadomosci.c_str(), &o) == 0;
+        if (fs::is_symlink(rodzaj) || !zaufany(wpis->path()) || (saWiadomosci && (!S_ISDIR(o.st_mode) || !tylkoSwoj(o)))) {
             return false;
         }
-        struct stat o {};
-        const fs::path plik = fs::canonical(wiadomosci, bladPliku) / "wesole.mo";
-        if (!bladPliku && lstat(plik.c_str(), &o) == 0 && (!S_ISREG(o.st_mode) || !tylkoSwoj(o))) {
+        const fs::path plik = wiadomosci / "wesole.mo";
+        if (lstat(plik.c_str(), &o) == 0 && (!S_ISREG(o.st_mode) || !tylkoSwoj(o))) {
             return false;
         }
     }

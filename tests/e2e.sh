@@ -919,6 +919,30 @@ case_catalogue_folders() {
         run=(env LANGUAGE=xx LC_ALL=C.UTF-8 below/x/wesole)
         expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
     done
+    # A language named by its alias, as locale.alias makes polish
+    # pl_PL.ISO-8859-2, is judged by the folders that gettext reads for
+    # what it expands to: pl/ here, read where it is trusted, and not
+    # where others may write to its LC_MESSAGES.
+    if grep -qis '^polish[[:space:]]' /usr/share/locale/locale.alias; then
+        mkdir -p alias/x
+        cp "$wesole" alias/x/wesole
+        catalogue 'ZLE ' alias/x/locale/pl
+        run=(env LANGUAGE=polish LC_ALL=C.UTF-8 alias/x/wesole)
+        expect 2 "" "wesole: ZLE unrecognized option '--bogus'"$'\n'"ZLE $try_help" file --bogus
+        chmod go+w alias/x/locale/pl/LC_MESSAGES
+        expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
+    fi
+    # Nor, below a trusted folder, a language's folder, its LC_MESSAGES or
+    # its wesole.mo that is a symlink, even to a trusted one: a link could
+    # be turned elsewhere between the check and the open.
+    catalogue 'ZLE ' target/xx
+    for below in xx xx/LC_MESSAGES xx/LC_MESSAGES/wesole.mo; do
+        rm -rf linked_below && mkdir -p "linked_below/x/locale/$(dirname "$below")"
+        cp "$wesole" linked_below/x/wesole
+        ln -s "$PWD/target/$below" "linked_below/x/locale/$below"
+        run=(env LANGUAGE=xx LC_ALL=C.UTF-8 linked_below/x/wesole)
+        expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
+    done
     # Nor from a folder that its group may write to.
     mkdir -p group/x
     cp "$wesole" group/x/wesole
