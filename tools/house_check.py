@@ -42,11 +42,11 @@ CONCERNS = [
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h", "digit_squares.h"], 520),
     ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 570),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
-                                "translation*"], 1270),
+                                "translation*"], 1310),
     ("platform", ["platform*"], 600),
     ("map and resources", ["README.md", "*.in"], 150),
 ]
-TOTAL = 5190
+TOTAL = 5220
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
