@@ -3,7 +3,8 @@
 # for it (see bench/README.md for why these budgets):
 #
 #   a thousand one-line files in one run at most 0.05 times the time of a
-#   run for each;
+#   run for each; a thousand names missing from a folder of 20,000 files,
+#   each with its hint, at most 30 times one name missing from it;
 #
 #   the worst case against the floor: W, the 2001 largest happy primes
 #   below 2^31, against a file holding only 7, both run by wesole side by
@@ -210,6 +211,22 @@ each_run_ms=$(sh_ms each_run.sh)
     { echo "the run of many files counts other than the runs of each" >&2; exit 1; }
 printf '  one run %s ms, a run for each %s ms\n' "$one_run_ms" "$each_run_ms"
 budget "one run / a run for each, wall" "$(awk -v a="$one_run_ms" -v b="$each_run_ms" 'BEGIN { printf "%.3f", a / b }')" 0.05
+
+echo
+echo "missing names: a thousand names missing from a folder of 20,000 files,"
+echo "each with its hint, against one name missing from it, whose hint reads"
+echo "the folder once as well"
+mkdir "$work/missing" && cd "$work/missing"
+mkdir folder
+(cd folder && seq -f 'f%g.txt' 20000 | xargs touch)
+seq -f 'folder/g%g.txt' 1000 | tr '\n' '\0' > many.names
+printf 'folder/g1.txt' > one.names
+printf '"$1" -c --files0-from=many.names 2> /dev/null || true\n' > many.sh
+printf '"$1" -c --files0-from=one.names 2> /dev/null || true\n' > one.sh
+many_ms=$(sh_ms many.sh)
+one_ms=$(sh_ms one.sh)
+printf '  a thousand names %s ms, one name %s ms\n' "$many_ms" "$one_ms"
+budget "a thousand names / one, wall" "$(awk -v a="$many_ms" -v b="$one_ms" 'BEGIN { printf "%.1f", a / b }')" 30
 
 echo
 echo "huge files: median wall time over 10 runs, and peak memory"

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -26,14 +28,41 @@ bool jednoRozszerzenie(std::string_view reszta)
     return reszta.size() > 1 && reszta.front() == '.' && reszta.find('.', 1) == std::string_view::npos;
 }
 
-} // namespace
+// The names in the directory `katalog`, each as it is compared and as it
+// stands, read once a run: a list of many missing files (find -print0's
+// of files removed since) would read a large directory once for each.
+struct Wpis {
+    std::string porownywana;
+    std::string nazwa;
+};
+const std::vector<Wpis>& wpisyKatalogu(const std::string& katalog)
+{
+    static std::map<std::string, std::vector<Wpis>> przeczytane;
+    const auto [miejsce, nowy] = przeczytane.try_emplace(katalog);
+    if (!nowy) {
+        return miejsce->second;
+    }
+    std::error_code blad;
+    for (std::filesystem::directory_iterator wpis(sciezkaSystemu(katalog.empty() ? "." : katalog), blad), koniec;
+         !blad && wpis != koniec; wpis.increment(blad)) {
+        const std::string nazwa = nazwaPliku(wpis->path().filename());
+        miejsce->second.push_back({doPorownaniaNazw(nazwa), nazwa});
+    }
+    return miejsce->second;
+}
 
-bool podobnaNazwa(std::string_view kandydat, std::string_view nazwa)
+// The stem of the name `nazwa`: without its last extension.
+std::string rdzenNazwy(std::string_view nazwa)
+{
+    return nazwaPliku(sciezkaSystemu(std::string(nazwa)).stem());
+}
+
+// podobnaNazwa, with the stem of `nazwa` worked out once for many.
+bool podobna(std::string_view kandydat, std::string_view nazwa, std::string_view rdzen)
 {
     if (kandydat == nazwa) {
         return false;
     }
-    const std::string rdzen = nazwaPliku(sciezkaSystemu(std::string(nazwa)).stem());
     const bool wielkosc = takieSameProczWielkosci(kandydat, nazwa);
     const bool dodane = kandydat.starts_with(nazwa) && jednoRozszerzenie(kandydat.substr(nazwa.size()));
     const bool inne = kandydat.starts_with(rdzen) &&
@@ -41,25 +70,29 @@ bool podobnaNazwa(std::string_view kandydat, std::string_view nazwa)
     return wielkosc || dodane || inne;
 }
 
+} // namespace
+
+bool podobnaNazwa(std::string_view kandydat, std::string_view nazwa)
+{
+    return podobna(kandydat, nazwa, rdzenNazwy(nazwa));
+}
+
 std::optional<std::string> podobnyPlik(const std::string& sciezka)
 {
-    namespace fs = std::filesystem;
-    std::error_code blad;
     const std::string nazwa = nazwaPliku(sciezkaSystemu(sciezka).filename());
     if (nazwa.empty()) {
         return std::nullopt;
     }
     const std::string porownywana = doPorownaniaNazw(nazwa);
+    const std::string rdzen = rdzenNazwy(porownywana);
     // The directory as the user wrote it, so that the hint is a path to type.
     const std::string katalog = sciezka.substr(0, sciezka.size() - nazwa.size());
     std::optional<std::string> najlepszy;
-    for (fs::directory_iterator wpis(sciezkaSystemu(katalog.empty() ? "." : katalog), blad), koniec;
-         !blad && wpis != koniec; wpis.increment(blad)) {
-        const std::string kandydat = nazwaPliku(wpis->path().filename());
-        std::error_code bladWpisu;
-        if (podobnaNazwa(doPorownaniaNazw(kandydat), porownywana) && wpis->is_regular_file(bladWpisu) &&
-            (!najlepszy || kandydat < *najlepszy)) {
-            najlepszy = kandydat;
+    for (const Wpis& wpis : wpisyKatalogu(katalog)) {
+        std::error_code blad;
+        if (podobna(wpis.porownywana, porownywana, rdzen) && (!najlepszy || wpis.nazwa < *najlepszy) &&
+            std::filesystem::is_regular_file(sciezkaSystemu(katalog + wpis.nazwa), blad)) {
+            najlepszy = wpis.nazwa;
         }
     }
     if (!najlepszy) {

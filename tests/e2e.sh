@@ -37,6 +37,7 @@ declare -A runs_in=(
     [failed_read_after_output]=unix   # a TCP connection as standard input
     [small_stack]=unix                # a stack limit that ulimit sets
     [threads_that_cannot_start]=unix  # an address space that ulimit sets
+    [hint_reads_the_folder_once]=unix # strace
     [huge_sparse_file]=unix           # the count of the bytes read, apart from Wine's own
     [valgrind]=unix
     [hostile_catalogue]=gettext
@@ -1042,6 +1043,22 @@ case_no_file() {
     expect 1 "" $'wesole: liczby.txt: No such file or directory\n'
     ln -s nowhere.txt liczby.txt
     expect 1 "" $'wesole: liczby.txt: No such file or directory\n'
+}
+
+case_hint_reads_the_folder_once() {
+    # Many missing names of one folder, as a list of files removed since
+    # gives them, read the folder once, however many there are, and each
+    # still gets its hint: here strace counts the folder's opens.
+    command -v strace > /dev/null || skip "strace is not installed (Debian: apt-get install strace)"
+    strace -qq -o /dev/null true 2> /dev/null || skip "this system lets strace trace nothing"
+    mkdir folder
+    touch folder/a.csv folder/b.csv folder/c.csv folder/other
+    printf 'folder/a.txt\0folder/b.txt\0folder/c.txt' > names
+    strace -f -qq -o trace -e trace=openat,open "${run[@]}" -c --files0-from=names > /dev/null 2> got.err || true
+    [ "$(grep -c "did you mean 'folder/[abc].csv'?" got.err)" = 3 ] || fail "the hints: $(cat got.err)"
+    local opens
+    opens=$(grep -c 'O_DIRECTORY' trace || true)
+    [ "$opens" = 1 ] || fail "the folder was opened $opens times for three missing names"
 }
 
 case_near_miss() {
