@@ -5,6 +5,7 @@
 #include "quoting.h"
 #include "standard_streams.h"
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -98,13 +99,14 @@ void Postep::pokaz(std::uint64_t liczby, std::uint64_t bajty)
     if (!naPierwszymPlanie(2)) {
         return;
     }
-    const std::size_t kolumn = kolumnyTerminala(2).value_or(80);
-    const Wycinek wycinek = wKolumnach(linia, kolumn > 1 ? kolumn - 1 : 1);
-    // Over the line before it, blanks where that was longer.
+    const Wycinek wycinek = wKolumnach(linia, najszerzej());
+    // Over the line before it, blanks where that was longer, as far as the
+    // terminal is wide now: a terminal made narrower cut that line short.
     std::string tekst(1, '\r');
     tekst.append(linia, 0, wycinek.bajty);
-    if (wycinek.kolumny < szerokosc) {
-        tekst.append(szerokosc - wycinek.kolumny, ' ');
+    const std::size_t dawna = std::min(szerokosc, najszerzej());
+    if (wycinek.kolumny < dawna) {
+        tekst.append(dawna - wycinek.kolumny, ' ');
     }
     wypiszBledy(tekst);
     szerokosc = wycinek.kolumny;
@@ -113,9 +115,15 @@ void Postep::pokaz(std::uint64_t liczby, std::uint64_t bajty)
 void Postep::wymaz()
 {
     if (szerokosc > 0 && naPierwszymPlanie(2)) {
-        std::string tekst(szerokosc + 2, ' ');
+        std::string tekst(std::min(szerokosc, najszerzej()) + 2, ' ');
         tekst.front() = tekst.back() = '\r';
         wypiszBledy(tekst);
         szerokosc = 0;
     }
+}
+
+std::size_t Postep::najszerzej()
+{
+    const std::size_t kolumn = kolumnyTerminala(2).value_or(80);
+    return kolumn > 1 ? kolumn - 1 : 1;
 }

@@ -47,6 +47,10 @@ public:
     void wymaz();
 
 private:
+    // The widest line that the terminal shows as it is now, one column
+    // short of its width, so that the line never wraps.
+    static std::size_t najszerzej();
+
     using Zegar = std::chrono::steady_clock;
     bool widoczny;
     std::optional<std::uint64_t> rozmiar;

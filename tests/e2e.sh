@@ -552,6 +552,9 @@ case_progress_line() {
             env LANGUAGE=pl LC_ALL=C.UTF-8 "${run[@]}" || fail "progress line on $columns columns"
     done
     python3 "$source_dir/tests/progress.py" --columns 10 '[0-9]{4} int' "${run[@]}" || fail "progress line on 10 columns"
+    # and on a terminal made narrower than the line while it shows
+    python3 "$source_dir/tests/progress.py" --resize 10 'integers read' "${run[@]}" ||
+        fail "progress line on a terminal made 10 columns wide"
     python3 "$source_dir/tests/progress.py" --background 'integers read' "${run[@]}" || fail "progress line of a background job"
     # nor where standard output or the input is the terminal too, nor
     # without -n

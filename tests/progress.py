@@ -13,17 +13,20 @@ shows no progress line. The line is drawn at most a few
 times a second, and leaves the cursor where it found it.
 
     progress.py [--no-terminal | --background | --stdout-terminal | --input-terminal | --without-n |
-                 --columns N] WORDS COMMAND...
+                 --columns N | --resize N] WORDS COMMAND...
 
 WORDS is a pattern (Python's re) that the progress line must hold
 ("integers read", or r"[0-9],[0-9]{3} integers read"). --columns makes
 the terminal N columns wide (80 otherwise), as a terminal model then
-draws it. Exit status 0: as it should be; 1: not, with the reason on
+draws it; --resize makes it N columns wide once the line has been drawn,
+while the writer waits, as a terminal that cuts its rows to the new width
+(as xterm does) then draws it. Exit status 0: as it should be; 1: not, with the reason on
 standard error; 77: this system gives no pseudo-terminal.
 """
 import os
 import fcntl
 import pty
+import select
 import re
 import signal
 import struct
@@ -43,13 +46,18 @@ def fail(message):
     sys.exit(1)
 
 
-def write_slowly(pipe, lines=LINES):
+def write_slowly(pipe, lines=LINES, pause=None):
+    """Writes the integers, and where `pause` is (WAITING, GO), two events,
+    sets WAITING after the 12th round and waits for GO."""
     try:
         with pipe:
-            for _ in range(ROUNDS * LINES // lines):
+            for round in range(ROUNDS * LINES // lines):
                 pipe.write(b"7\n" * lines)
                 pipe.flush()
                 time.sleep(0.1)
+                if pause and round == 11:
+                    pause[0].set()
+                    pause[1].wait()
     except BrokenPipeError:
         pass  # a run of 2001 integers has all it reads
 
@@ -61,13 +69,18 @@ def type_slowly(master):
     os.write(master, b"\x04")
 
 
-def screen(output, columns):
+def screen(output, columns, resize=None):
     """The rows that `output` leaves on a terminal `columns` wide, which
     wraps a line at its last column: a carriage return takes the cursor to
     its row's start, a line feed to the next row; and the cursor's column
-    at the end."""
+    at the end. `resize`, (OFFSET, COLUMNS), makes it COLUMNS wide before
+    the character at OFFSET, each row cut to that width."""
     rows, row, column, pending = [[]], 0, 0, False
-    for char in output:
+    for offset, char in enumerate(output):
+        if resize and offset == resize[0]:
+            columns = resize[1]
+            rows = [r[:columns] for r in rows]
+            column, pending = min(column, columns - 1), False
         if char == "\r":
             column, pending = 0, False
         elif char == "\n":
@@ -135,12 +148,15 @@ def background(command):
 
 def main():
     arguments = sys.argv[1:]
-    mode, columns = "terminal", 80
+    mode, columns, resized = "terminal", 80, None
     if arguments[:1] in (["--no-terminal"], ["--background"], ["--stdout-terminal"], ["--input-terminal"],
                          ["--without-n"]):
         mode = arguments.pop(0)[2:]
     elif arguments[:1] == ["--columns"]:
         columns = int(arguments[1])
+        arguments = arguments[2:]
+    elif arguments[:1] == ["--resize"]:
+        resized = int(arguments[1])
         arguments = arguments[2:]
     terminal = mode != "no-terminal"
     words, command = arguments[0], arguments[1:] + (["-"] if mode == "without-n" else ["-n", "all", "-"])
@@ -173,17 +189,28 @@ def main():
         # 2001 integers, over two seconds, where that is all the run reads;
         # typed at the terminal, line by line, and Ctrl-D at the end
         lines = 100 if mode == "without-n" else LINES
+        pause = (threading.Event(), threading.Event()) if resized else None
         if mode == "input-terminal":
             writer = threading.Thread(target=type_slowly, args=(master,))
         else:
-            writer = threading.Thread(target=write_slowly, args=(program.stdin, lines))
+            writer = threading.Thread(target=write_slowly, args=(program.stdin, lines, pause))
         started = time.monotonic()
         writer.start()
         shown = b""
         first_draw = None  # when the terminal got its first byte, in seconds from the start
+        resize = None  # where in what it showed the terminal changed its width
         if terminal:
             os.close(slave)
             while True:
+                # once the writer waits and all that was drawn is read, the
+                # terminal takes its new width, and the writer goes on
+                if pause and pause[0].is_set() and not pause[1].is_set() and \
+                        not select.select([master], [], [], 0.3)[0]:
+                    fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack("HHHH", 24, resized, 0, 0))
+                    resize = (len(shown.decode()), resized)
+                    pause[1].set()
+                if not select.select([master], [], [], 0.05)[0]:
+                    continue
                 try:
                     chunk = os.read(master, 4096)
                 except OSError:  # the terminal closed with the program
@@ -221,10 +248,18 @@ def main():
         return
     if not re.search(words, text):
         fail(f"the terminal never showed '{words}': {text!r}")
-    rows, column = screen(text, columns)
+    if resized and resize is None:
+        fail("the terminal was never resized: the run had ended")
+    rows, column = screen(text, columns, resize)
+    if resize:
+        # a row that the narrower terminal cut keeps what stood in its last
+        # column, which a line that never reaches that column, lest it
+        # wrap, cannot blank: no more than that may be left
+        rows = [row[:resized - 1] for row in rows]
     left = [row for row in rows if row.strip()]
     if left:
-        fail(f"the progress line left rows behind on {columns} columns: {left!r}")
+        fail(f"the progress line left rows behind on {columns} columns{f' resized to {resized}' if resized else ''}: "
+             f"{left!r}")
     if column != 0:
         fail(f"the erased line left the cursor at column {column}")
     draws = len(re.findall("\r[^ \r]", text))
@@ -232,7 +267,8 @@ def main():
         fail(f"the line was drawn {draws} times in a run of 1.5 s")
     if mode == "terminal" and first_draw is not None and first_draw < 0.9:
         fail(f"the line was drawn {first_draw:.2f} s after the start, not after a second")
-    print(f"PASS: the terminal of {columns} columns showed '{words}', and the line is gone")
+    print(f"PASS: the terminal of {columns} columns{f', then {resized},' if resized else ''} showed '{words}', "
+          "and the line is gone")
 
 
 main()
