@@ -102,8 +102,14 @@ TEST(Czytnik, ReadsIntegersInAnyLayout)
         // the bounds
         {"1 2147483647 +02147483647", {1, 2147483647, 2147483647}},
     };
+    // and with more than 16 bytes after them, which a read takes eight
+    // bytes at a time
+    const std::string after = " " + repeat("1 ", 9);
     for (const auto& c : cases) {
         EXPECT_EQ(read(c.text), c.liczby) << "text: " << c.text;
+        Liczby more = c.liczby;
+        more.insert(more.end(), 9, 1);
+        EXPECT_EQ(read(c.text + after), more) << "text: " << c.text << after;
     }
 }
 
@@ -143,28 +149,31 @@ TEST(Czytnik, GivesTheLineOfEachInteger)
 // sanitizers too, where a write past a batch would show).
 TEST(Czytnik, ReadsMoreIntegersThanABatchHolds)
 {
-    std::string text;
-    Liczby want;
-    for (std::int32_t k = 1; k <= 10000; ++k) {
-        text += std::to_string(k) + (k % 3 == 0 ? "\n" : " ");
-        want.push_back(k);
+    // plain integers, and signed ones, which go the general way
+    for (const std::string sign : {"", "+"}) {
+        std::string text;
+        Liczby want;
+        for (std::int32_t k = 1; k <= 10000; ++k) {
+            text += sign + std::to_string(k) + (k % 3 == 0 ? "\n" : " ");
+            want.push_back(k);
+        }
+        TextSource source{text, 1 << 16};
+        std::vector<std::int32_t> got;
+        std::vector<std::uint64_t> lines;
+        std::size_t largest = 0;
+        PlainReader strumien(std::ref(source), "liczby.txt", wszystkie);
+        while (const std::optional<Partia> partia = strumien.nastepna()) {
+            checkPartia(*partia);
+            got.insert(got.end(), partia->liczby.begin(), partia->liczby.end());
+            lines.insert(lines.end(), partia->wiersze.begin(), partia->wiersze.end());
+            largest = std::max(largest, partia->liczby.size());
+        }
+        EXPECT_EQ(strumien.ile(), want.size()) << "sign '" << sign << "'";
+        EXPECT_EQ(got, want) << "sign '" << sign << "'";
+        ASSERT_EQ(lines.size(), want.size()) << "sign '" << sign << "'";
+        EXPECT_EQ(lines.back(), 3334U) << "sign '" << sign << "'";
+        EXPECT_LE(largest, 4096U) << "sign '" << sign << "'";
     }
-    TextSource source{text, 1 << 16};
-    std::vector<std::int32_t> got;
-    std::vector<std::uint64_t> lines;
-    std::size_t largest = 0;
-    PlainReader strumien(std::ref(source), "liczby.txt", wszystkie);
-    while (const std::optional<Partia> partia = strumien.nastepna()) {
-        checkPartia(*partia);
-        got.insert(got.end(), partia->liczby.begin(), partia->liczby.end());
-        lines.insert(lines.end(), partia->wiersze.begin(), partia->wiersze.end());
-        largest = std::max(largest, partia->liczby.size());
-    }
-    EXPECT_EQ(strumien.ile(), want.size());
-    EXPECT_EQ(got, want);
-    ASSERT_EQ(lines.size(), want.size());
-    EXPECT_EQ(lines.back(), 3334U);
-    EXPECT_LE(largest, 4096U);
 }
 
 // A file is read up to 64 KiB at a time: an item is the same where the
@@ -300,6 +309,7 @@ TEST(Czytnik, NamesTheFirstBadItem)
         {"21474836470", "liczby.txt:1: \"21474836470" + outOfRange}, // through the bound and on
         {"99999999999999999999", "liczby.txt:1: \"99999999999999999999" + outOfRange},
         {"18446744073709551623", "liczby.txt:1: \"18446744073709551623" + outOfRange}, // 2^64 + 7
+        {"9999999999", "liczby.txt:1: \"9999999999" + outOfRange}, // ten digits, as many as fit
         // 2^64 + 165897601 after leading zeros, which once wrapped into range
         {repeat("0", 45) + "18446744073875449217", "liczby.txt:1: \"" + repeat("0", 40) + "..." + outOfRange},
         // the line is 1 more than the line feeds before the item
@@ -314,8 +324,12 @@ TEST(Czytnik, NamesTheFirstBadItem)
         {repeat("9", 100) + "x", "liczby.txt:1: \"" + repeat("9", 40) + "..." + notInteger},
         {repeat("\x01", 45), "liczby.txt:1: \"" + repeat("\\x01", 40) + "..." + notInteger},
     };
+    // and each as it stands and with more than 16 bytes after it, which a
+    // read takes eight bytes at a time
+    const std::string after = " " + repeat("1 ", 9);
     for (const auto& c : cases) {
         EXPECT_EQ(errorOf(c.text), c.message) << "text: " << c.text;
+        EXPECT_EQ(errorOf(c.text + after), c.message) << "text: " << c.text << after;
     }
 }
 
