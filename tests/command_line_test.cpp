@@ -183,6 +183,7 @@ TEST(Rozbierz, NamesWhatIsWrong)
         {{"-x"}, "invalid option -- 'x'"},
         {{"-lx"}, "invalid option -- 'x'"},
         {{"-h"}, "invalid option -- 'h'"},
+        {{"-f"}, "invalid option -- 'f'"}, // --files0-from has no short form, as in wc
         // standard input once, the operands or --files0-from
         {{"-", "a", "-"}, "extra operand '-'"},
         {{"-", "--", "-", "--help"}, "extra operand '-'"},

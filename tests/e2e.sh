@@ -325,6 +325,16 @@ case_many_files() {
     expect 0 $'==> b.txt <==\n.1\t1\t0' "" file -n all --files0-from=names
 }
 
+case_many_files_open_one_at_a_time() {
+    # Each file is closed before the next is opened: 60 files under a limit
+    # of 30 open ones are all counted (Wine needs more of them for itself).
+    [ "$windows" = no ] || skip "Wine opens more files than the limit leaves"
+    local k
+    for k in $(seq 60); do printf '7\n' > "n$k.txt"; done
+    (ulimit -n 30 && "${run[@]}" -n all -c n*.txt > got.out 2> got.err) || fail "exit status $?: $(head -n 2 got.err)"
+    [ "$(tail -n 1 got.out)" = $'60\t60\ttotal' ] || fail "the sums: $(tail -n 1 got.out)"
+}
+
 case_many_files_each_tried() {
     # A file that cannot be opened, or holds a bad item, has its message
     # and counts nothing, and the next is tried; without -n it leaves no
@@ -1291,6 +1301,21 @@ case_dev_full() {
     expect 1 "" $'wesole: write error: No space left on device\n' full
     printf '7' > liczby.txt
     expect 1 "" "$(short_warning 1)"$'\nwesole: write error: No space left on device\n' full
+    # A failed write ends a run of many files at once, with one message.
+    printf '7 13\n' > a.txt
+    cp a.txt b.txt
+    cp a.txt c.txt
+    expect 1 "" $'wesole: write error: No space left on device\n' full -n all a.txt b.txt c.txt
+    # And after a write that failed, nothing more is written: strace fails
+    # the first write to standard output, and counts those after it (of
+    # the program, not of Wine).
+    if [ "$windows" = no ] && command -v strace > /dev/null && strace -qq -o /dev/null true 2> /dev/null; then
+        repeat $'7\n' 200000 > liczby.txt
+        strace -qq -o writes -e trace=write -e inject=write:error=ENOSPC:when=1 \
+            "${run[@]}" -n all liczby.txt a.txt > /dev/null 2> got.err && fail "a failed write: exit status 0"
+        [ "$(cat got.err)" = 'wesole: write error: No space left on device' ] || fail "a failed write said: $(cat got.err)"
+        [ "$(grep -c '^write(1,' writes)" = 1 ] || fail "written after the failed write: $(grep '^write(1,' writes | tail -n +2 | head -n 2)"
+    fi
 }
 
 case_stdout_closed() {
