@@ -957,6 +957,13 @@ case_catalogue_folders() {
         run=(env LANGUAGE=xx LC_ALL=C.UTF-8 linked_below/x/wesole)
         expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
     done
+    # An entry of LANGUAGE that leads out of the folder, "..", is no
+    # language: gettext never reads locale/../LC_MESSAGES for it.
+    mkdir -p dots/x/locale/xx
+    cp "$wesole" dots/x/wesole
+    catalogue 'ZLE ' dots/x
+    run=(env LANGUAGE=..:xx LC_ALL=C.UTF-8 dots/x/wesole)
+    expect 2 "" "wesole: unrecognized option '--bogus'"$'\n'"$try_help" file --bogus
     # Nor from a folder that its group may write to.
     mkdir -p group/x
     cp "$wesole" group/x/wesole

@@ -99,6 +99,30 @@ TEST(Wyniki, NamesTheOutputOfOneOfMany)
     }
 }
 
+// The widest rows of the table fit the room it makes for them: a batch
+// of rows whose lines have twenty digits, beside ten-digit integers that
+// walk the longest way, under a name, each as the plain reference writes
+// it (run under the sanitizers too, where a write past the room shows).
+TEST(Wyniki, FitsTheWidestRows)
+{
+    const std::uint64_t line = std::numeric_limits<std::uint64_t>::max();
+    for (const std::uint64_t first : {std::uint64_t{99999999}, line - 4096}) {
+        std::vector<std::int32_t> liczby;
+        std::vector<std::uint64_t> wiersze;
+        std::string want = "file\tline\tinteger\tsteps\thappy\tprime\n";
+        for (std::uint64_t k = 0; k < 4096; ++k) {
+            const std::int32_t a = k % 2 ? 2147483647 : 1999999999;
+            liczby.push_back(a);
+            wiersze.push_back(first + k);
+            const ReferenceWalk walk = referenceWalk(a);
+            want += "a name\t" + std::to_string(first + k) + "\t" + std::to_string(a) + "\t" +
+                    std::to_string(walk.steps) + (walk.end == 1 ? "\tyes" : "\tno") +
+                    (referencePrime(a) ? "\tyes\n" : "\tno\n");
+        }
+        EXPECT_EQ(output(Forma::tabela, liczby, wiersze, 4096, Miejsce{"a name", true}), want) << first;
+    }
+}
+
 // The sums of many inputs' counts, past 2^32, on the last line of --counts.
 TEST(Liczniki, SumsPastThirtyTwoBits)
 {
