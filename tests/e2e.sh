@@ -468,6 +468,46 @@ case_threads_same_bytes() {
     expect 0 "${want%.}" "" pipe -n all -l -j 4 -
 }
 
+case_threads_after_a_long_item() {
+    # After an item of more than 1 MiB with no blank, a good integer here
+    # (a million zeros, then 1), the rest of the input is read on the
+    # caller's thread, with the bytes of one thread: its table's lines and
+    # its bad item's line right, its output of more than 128 KiB written
+    # once, and -n N ending at the Nth integer, also on a pipe that never
+    # ends.
+    { fill 1048577 0; printf '1\n2\n'; repeat $'7\n' 40000; printf '3 x 4\n'; } > long.txt
+    local options status want said
+    for options in '-n all' '-n all -l'; do
+        # shellcheck disable=SC2206 # the options, word by word
+        local args=($options long.txt)
+        status=0
+        "${run[@]}" "${args[@]}" -j 1 > one.out 2> one.err || status=$?
+        as_unix_lines one.err
+        want=$(cat one.out; echo .) said=$(cat one.err; echo .)
+        [ "$(wc -c < one.out)" -gt 131072 ] || fail "$options: only $(wc -c < one.out) bytes after the long item"
+        expect "$status" "${want%.}" "${said%.}" file "${args[@]}" -j 3
+    done
+    [ "$(tail -n 1 one.out)" = $'40003\t3\t11\tno\tyes' ] || fail "the table's last row: $(tail -n 1 one.out)"
+    { echo "$BASHPID" > writer.pid; fill 1048577 0; printf '1 7 13 '; exec sleep 30; } 2> /dev/null | {
+        local start=$SECONDS
+        "${run[@]}" -n 3 -j 3 - > got.out 2> got.err
+        echo "$? $((SECONDS - start))" > took
+    } &
+    local pipeline=$! _
+    for _ in $(seq 250); do
+        [ ! -s took ] || break
+        sleep 0.1
+    done
+    kill "$(cat writer.pid)" 2> /dev/null || true
+    wait "$pipeline" || true
+    [ -s took ] || fail "-n 3 on a pipe: no answer while the writer waited"
+    local took
+    read -r status took < took
+    [ "$status" = 0 ] || fail "-n 3 on a pipe: exit status $status: $(cat got.err)"
+    [ "$(cat got.out)" = $'1\t.....1\t..1\t3\t2' ] || fail "-n 3 on a pipe wrote $(cat got.out)"
+    [ "$took" -lt 20 ] || fail "-n 3 on a pipe answered after $took s, once the writer had closed"
+}
+
 case_threads_that_cannot_start() {
     # Where the system starts no thread, a run on threads goes on on its
     # own, with the bytes of one, as sort does: here a thread's stack is
