@@ -55,6 +55,9 @@ Kawalki::Kawalki(const Zrodlo& jakieZrodlo, std::function<bool()> czyCzeka, cons
     } catch (const std::system_error&) {
         glebokosc = watki_.size() + 2;
         poKolei = watki_.empty();
+    } catch (...) {
+        zatrzymaj(); // the threads that started, when there is no memory for more
+        throw;
     }
 }
 
