@@ -1114,7 +1114,9 @@ case_hint_reads_the_folder_once() {
     mkdir folder
     touch folder/a.csv folder/b.csv folder/c.csv folder/other
     printf 'folder/a.txt\0folder/b.txt\0folder/c.txt' > names
-    strace -f -qq -o trace -e trace=openat,open "${run[@]}" -c --files0-from=names > /dev/null 2> got.err || true
+    # (LeakSanitizer cannot run under strace: its check is off there)
+    strace -f -qq -o trace -e trace=openat,open env ASAN_OPTIONS=detect_leaks=0 "${run[@]}" -c --files0-from=names \
+        > /dev/null 2> got.err || true
     [ "$(grep -c "did you mean 'folder/[abc].csv'?" got.err)" = 3 ] || fail "the hints: $(cat got.err)"
     local opens
     opens=$(grep -c 'O_DIRECTORY' trace || true)
@@ -1358,7 +1360,8 @@ case_dev_full() {
     # the program, not of Wine).
     if [ "$windows" = no ] && command -v strace > /dev/null && strace -qq -o /dev/null true 2> /dev/null; then
         repeat $'7\n' 200000 > liczby.txt
-        strace -qq -o writes -e trace=write -e inject=write:error=ENOSPC:when=1 \
+        # (LeakSanitizer cannot run under strace: its check is off there)
+        strace -qq -o writes -e trace=write -e inject=write:error=ENOSPC:when=1 env ASAN_OPTIONS=detect_leaks=0 \
             "${run[@]}" -n all liczby.txt a.txt > /dev/null 2> got.err && fail "a failed write: exit status 0"
         [ "$(cat got.err)" = 'wesole: write error: No space left on device' ] || fail "a failed write said: $(cat got.err)"
         [ "$(grep -c '^write(1,' writes)" = 1 ] || fail "written after the failed write: $(grep '^write(1,' writes | tail -n +2 | head -n 2)"
