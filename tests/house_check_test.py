@@ -63,9 +63,9 @@ FAULTS = {
 
 
 def load():
-    spec = importlib.util.spec_from_file_location("house_check", os.path.join(TOOLS, "house_check.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("house_check", os.path.join(TOOLS, "house_check.py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
