@@ -329,27 +329,10 @@ std::string wantedTable(const Reading& want)
 void checkThreads(const std::string& text, std::uint64_t limit, std::size_t piece, std::size_t cut,
                   const Reading& want, const std::string& table, unsigned threads)
 {
-    TextSource source{text, piece};
-    const Zrodlo zrodlo = std::ref(source);
-    Kawalki kawalki(zrodlo, [] { return false; }, "liczby.txt", limit, Forma::tabela, {}, threads, cut);
-    std::string got;
-    std::uint64_t count = 0;
-    std::string message;
-    while (const Kawalek* const kawalek = kawalki.nastepny()) {
-        got += kawalek->wyniki.gotowe();
-        count += kawalek->ile;
-        if (kawalek->blad) {
-            try {
-                std::rethrow_exception(kawalek->blad);
-            } catch (const Blad& blad) {
-                message = blad.tekst();
-            }
-            break;
-        }
-    }
-    require(got == table, "in pieces, the table is the plain reader's");
-    require(count == want.liczby.size(), "in pieces, the count is the plain reader's");
-    require(message == (want.bad() ? want.head + "\"" + shown(want.item) + "\"" + want.tail : ""),
+    const InPieces got = readInPieces(text, piece, limit, threads, cut);
+    require(got.output == table, "in pieces, the table is the plain reader's");
+    require(got.count == want.liczby.size(), "in pieces, the count is the plain reader's");
+    require(got.message == (want.bad() ? want.head + "\"" + shown(want.item) + "\"" + want.tail : ""),
             "in pieces, the message is the plain reader's");
 }
 

@@ -90,29 +90,12 @@ TEST(Kawalki, GiveThePlainReadersIntegersOnAnyThreads)
             }
             for (const unsigned threads : {0U, 1U, 3U}) {
                 for (const std::size_t cut : {std::size_t{5}, std::size_t{100}, rozmiarKawalka(Forma::tabela)}) {
-                    TextSource source{text + tail, 7};
-                    const Zrodlo zrodlo = std::ref(source);
-                    Kawalki pieces(zrodlo, [] { return false; }, "liczby.txt", count, Forma::tabela, {}, threads, cut);
-                    std::string got;
-                    std::string message;
-                    std::uint64_t integers = 0;
-                    while (const Kawalek* const piece = pieces.nastepny()) {
-                        got += piece->wyniki.gotowe();
-                        integers += piece->ile;
-                        if (piece->blad) {
-                            try {
-                                std::rethrow_exception(piece->blad);
-                            } catch (const Blad& blad) {
-                                message = blad.tekst();
-                            }
-                            break;
-                        }
-                    }
+                    const InPieces got = readInPieces(text + tail, 7, count, threads, cut);
                     const std::string where = std::to_string(threads) + " threads, pieces of " + std::to_string(cut) +
                                               ", " + std::to_string(count) + " asked for, tail '" + tail + "'";
-                    EXPECT_EQ(got, want.gotowe()) << where;
-                    EXPECT_EQ(integers, reader.ile()) << where;
-                    EXPECT_EQ(message, wantMessage) << where;
+                    EXPECT_EQ(got.output, want.gotowe()) << where;
+                    EXPECT_EQ(got.count, reader.ile()) << where;
+                    EXPECT_EQ(got.message, wantMessage) << where;
                 }
             }
         }

@@ -2,13 +2,17 @@
 // the texts they read, and what the reader hands over, kept.
 #pragma once
 
+#include "errors.h"
 #include "input_text.h"
 #include "integer_reader.h"
+#include "parallel_reader.h"
 #include "reference.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -150,4 +154,36 @@ inline Wczytane wczytajLiczby(const Zrodlo& zrodlo, const std::string& plik, std
                                std::to_string(wczytane.liczby.size()));
     }
     return wczytane;
+}
+
+// What the program's producer of pieces hands back for `text`, read `piece`
+// bytes at a time, the first `ile` integers as a table, its pieces cut
+// after `cut` bytes and more, on `threads` threads beside the caller's:
+// the output in order, the integers counted, and the message of the bad
+// item that ends it, or "".
+struct InPieces {
+    std::string output;
+    std::uint64_t count = 0;
+    std::string message;
+};
+inline InPieces readInPieces(const std::string& text, std::size_t piece, std::uint64_t ile, unsigned threads,
+                             std::size_t cut)
+{
+    TextSource source{text, piece};
+    const Zrodlo zrodlo = std::ref(source);
+    Kawalki kawalki(zrodlo, [] { return false; }, "liczby.txt", ile, Forma::tabela, {}, threads, cut);
+    InPieces read;
+    while (const Kawalek* const kawalek = kawalki.nastepny()) {
+        read.output += kawalek->wyniki.gotowe();
+        read.count += kawalek->ile;
+        if (kawalek->blad) {
+            try {
+                std::rethrow_exception(kawalek->blad);
+            } catch (const Blad& blad) {
+                read.message = blad.tekst();
+            }
+            break;
+        }
+    }
+    return read;
 }
