@@ -1,7 +1,7 @@
 // libFuzzer target for the input reader. For every input, read in pieces
 // of every size, for 2001 integers, for all of them and for a count that
 // the input's first byte gives, the reader must hand over at most that
-// many integers from 1 to 2147483647, each with its line, and then either
+// many integers from 1 to 18446744073709551615, each with its line, and then either
 // end or name exactly one bad item, in one of its two message forms; and
 // what it hands over and says must be what a plain re-reading of the
 // text, below, gives. In the C locale the message is known to the byte; in
@@ -34,7 +34,7 @@ namespace {
 // the error message if there is one: `head`, the item between quotes and
 // `tail`.
 struct Reading {
-    std::vector<std::int32_t> liczby;
+    std::vector<std::uint64_t> liczby;
     std::vector<std::uint64_t> wiersze;
     std::string head;
     std::string item;
@@ -129,7 +129,7 @@ std::string plainText(std::string bytes)
 }
 
 // Splits the text into items and takes the first `limit` one by one, as
-// simply as possible: whole strings, std::stoll on the digits.
+// simply as possible: whole strings, std::stoull on the digits.
 Reading plainReading(const std::string& input, std::uint64_t limit)
 {
     Reading reading;
@@ -159,12 +159,15 @@ Reading plainReading(const std::string& input, std::uint64_t limit)
         }
         const std::size_t first = digits.find_first_not_of('0');
         const std::string significant = first == std::string::npos ? "0" : digits.substr(first);
-        const long long value = significant.size() > 10 ? -1 : std::stoll(significant);
-        if (item[0] == '-' || value < 1 || value > 2147483647) {
-            reading = {reading.liczby, reading.wiersze, head, item, " is out of range 1 to 2147483647"};
+        // compared as decimal strings: 20 digits and no more than 2^64 - 1
+        const std::string najwieksza = "18446744073709551615";
+        const bool wZakresie = significant.size() < najwieksza.size() ||
+                               (significant.size() == najwieksza.size() && significant <= najwieksza);
+        if (item[0] == '-' || significant == "0" || !wZakresie) {
+            reading = {reading.liczby, reading.wiersze, head, item, " is out of range 1 to 18446744073709551615"};
             break;
         }
-        reading.liczby.push_back(static_cast<std::int32_t>(value));
+        reading.liczby.push_back(std::stoull(significant));
         reading.wiersze.push_back(line);
     }
     return reading;
@@ -192,7 +195,7 @@ void checkMessageForm(const std::string& message)
     const std::size_t close = message.rfind("\" is ");
     require(close != std::string::npos && close >= open + 3, "the item is quoted");
     const std::string tail = message.substr(close + 1);
-    require(tail == " is not an integer" || tail == " is out of range 1 to 2147483647",
+    require(tail == " is not an integer" || tail == " is out of range 1 to 18446744073709551615",
             "the message says what is wrong");
 
     // At most 40 bytes of the item are shown, then "..." if it was cut.
@@ -400,7 +403,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     }
                 }
                 require(got.liczby.size() <= limit, "no more integers are read than asked for");
-                for (const std::int32_t a : got.liczby) {
+                for (const std::uint64_t a : got.liczby) {
                     require(a >= 1, "every integer is at least 1");
                 }
                 require(got.liczby == want.liczby, "the integers are those of the text, up to a bad item");

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr std::int32_t najmniejsza = 1;
-constexpr std::int32_t najwieksza = std::numeric_limits<std::int32_t>::max();
+constexpr unsigned najmniejsza = 1;
+constexpr std::uint64_t najwieksza = std::numeric_limits<std::uint64_t>::max();
 
 // How many bytes of a bad item its message shows.
 constexpr std::size_t pokazywane = 40;
@@ -29,11 +29,6 @@ constexpr std::size_t pokazywane = 40;
 unsigned cyfra(char znak)
 {
     return static_cast<unsigned>(static_cast<unsigned char>(znak) - '0');
-}
-
-bool wZakresie(std::uint64_t wartosc)
-{
-    return wartosc >= najmniejsza && wartosc <= najwieksza;
 }
 
 // The eight bytes from `p` as a number, p[0] its lowest byte, on every
@@ -95,17 +90,55 @@ Wartosc wartoscCyfr(std::uint64_t cyfry)
             unsigned{sumyCzterechCyfr[cyfry & 0xFFFF]} + sumyCzterechCyfr[cyfry >> 32]};
 }
 
-// An item at `p` of one to ten plain digits followed by whitespace, all
+// Takes the digit at `za`, if there is one, into `liczba` and `krok`,
+// and says whether there was.
+bool jeszczeCyfra(const char*& za, std::uint64_t& liczba, unsigned& krok)
+{
+    const unsigned d = cyfra(*za);
+    if (d > 9) {
+        return false;
+    }
+    liczba = liczba * 10 + d;
+    krok += d * d;
+    ++za;
+    return true;
+}
+
+constexpr std::array<std::uint64_t, 9> potegiDziesieciu = {1,      10,      100,      1000,     10000,
+                                                           100000, 1000000, 10000000, 100000000};
+
+// The 11th to 20th digits of an item at `p` whose first ten are digits,
+// where at least 24 bytes are there to read: eight at once, then one by
+// one; the 20th only where it keeps the value below 2^64.
+const char* dlugaLiczba(const char* p, std::uint64_t& liczba, unsigned& krok)
+{
+    const std::uint64_t bajty = osmiuBajtow(p + 10);
+    const unsigned ile = ileCyfr(bajty);
+    const Wartosc wartosc = wartoscCyfr(cyfryZBajtow(bajty, ile));
+    liczba = liczba * potegiDziesieciu[ile] + wartosc.liczba;
+    krok += wartosc.krok;
+    const char* za = p + 10 + ile;
+    if (ile == 8 && jeszczeCyfra(za, liczba, krok) && cyfra(*za) <= 9) {
+        if (liczba > (najwieksza - cyfra(*za)) / 10) {
+            return za; // the Element says it is out of range
+        }
+        jeszczeCyfra(za, liczba, krok);
+    }
+    return za;
+}
+
+// An item at `p` of one to twenty plain digits followed by whitespace, all
 // before `koniec`, with a value in range: puts the value in `liczba`, the
 // sum of the squares of its digits (its first digit-square step) in
 // `krok`, and returns where the item ends. For any other item, nullptr.
 // Most items are such integers, and this is the fast way to take them:
-// eight bytes at a time where 16 are there to read, else a byte at a
-// time, with the same answers.
+// eight bytes at a time where 24 are there to read, else a byte at a
+// time, with the same answers; an item of twenty digits at the end of a
+// block goes to the Element.
 const char* krotkaLiczba(const char* p, const char* const koniec, std::uint64_t& liczba, unsigned& krok)
 {
     const char* za = p;
-    if (koniec - p >= 16) {
+    if (koniec - p >= 24) {
         const std::uint64_t pierwsze = osmiuBajtow(p);
         const unsigned ile = ileCyfr(pierwsze);
         if (ile == 0) {
@@ -115,27 +148,20 @@ const char* krotkaLiczba(const char* p, const char* const koniec, std::uint64_t&
         liczba = wartosc.liczba;
         krok = wartosc.krok;
         za = p + ile;
-        // the ninth and tenth digits, where there are more than eight
-        if (const unsigned d = cyfra(p[8]); ile == 8 && d <= 9) {
-            liczba = liczba * 10 + d;
-            krok += d * d;
-            za = p + 9;
-            if (const unsigned j = cyfra(p[9]); j <= 9) {
-                liczba = liczba * 10 + j;
-                krok += j * j;
-                za = p + 10;
-            }
+        // the ninth and tenth digits, where there are more than eight,
+        // and the rest where there are more than ten
+        if (ile == 8 && jeszczeCyfra(za, liczba, krok) && jeszczeCyfra(za, liczba, krok) && cyfra(*za) <= 9) {
+            za = dlugaLiczba(p, liczba, krok);
         }
         // a digit at least, and the byte after it is there to see
-        return bialy(*za) && wZakresie(liczba) ? za : nullptr;
+        return bialy(*za) && liczba >= najmniejsza ? za : nullptr;
     }
-    const char* const granica = koniec - p > 10 ? p + 10 : koniec;
-    for (; za != granica && cyfra(*za) <= 9; ++za) {
-        liczba = liczba * 10 + cyfra(*za);
-        krok += cyfra(*za) * cyfra(*za);
+    // nineteen digits are below 2^64
+    const char* const granica = koniec - p > 19 ? p + 19 : koniec;
+    while (za != granica && jeszczeCyfra(za, liczba, krok)) {
     }
     const bool cala = za != p && za != koniec && bialy(*za);
-    return cala && wZakresie(liczba) ? za : nullptr;
+    return cala && liczba >= najmniejsza ? za : nullptr;
 }
 
 } // namespace
@@ -157,10 +183,11 @@ public:
         for (; tu != k && !bialy(*tu); ++tu) {
             if (cyfra(*tu) > 9) {
                 dobry = false;
-            } else if (wartosc <= najwieksza) {
+            } else if (!poZakresie) {
                 // Once above the range a value stays there, so no length
                 // wraps it, and the test costs a digit nothing: it goes
                 // the same way digit after digit.
+                poZakresie = wartosc > (najwieksza - cyfra(*tu)) / 10;
                 wartosc = wartosc * 10 + cyfra(*tu);
             }
             cyfry = true;
@@ -176,8 +203,8 @@ public:
     bool przeczytanyDosc() const { return !dobry && dlugosc >= poczatek.size(); }
 
     // Whether the item is an integer in range, and its value when it is.
-    bool calkowita() const { return dobry && cyfry && !ujemny && wZakresie(wartosc); }
-    std::int32_t liczba() const { return static_cast<std::int32_t>(wartosc); }
+    bool calkowita() const { return dobry && cyfry && !ujemny && !poZakresie && wartosc >= najmniejsza; }
+    std::uint64_t liczba() const { return wartosc; }
 
     // Throws the message that names the item, which is no integer in
     // range, standing on line `naWierszu` of the input `wPliku`.
@@ -191,9 +218,9 @@ public:
         const auto linia = static_cast<unsigned long long>(naWierszu);
         const std::string nazwa = pokazWejscie(wPliku);
         if (dobry && cyfry) {
-            const char* const wzor = _("%s:%llu: \"%s\" is out of range %d to %d");
-            throw Blad(RodzajBledu::dane,
-                       sformatuj(wzor, nazwa.c_str(), linia, pokazany(wzor).c_str(), najmniejsza, najwieksza));
+            const char* const wzor = _("%s:%llu: \"%s\" is out of range %u to %llu");
+            throw Blad(RodzajBledu::dane, sformatuj(wzor, nazwa.c_str(), linia, pokazany(wzor).c_str(), najmniejsza,
+                                                    static_cast<unsigned long long>(najwieksza)));
         }
         const char* const wzor = _("%s:%llu: \"%s\" is not an integer");
         throw Blad(RodzajBledu::dane, sformatuj(wzor, nazwa.c_str(), linia, pokazany(wzor).c_str()));
@@ -207,6 +234,7 @@ private:
     bool ujemny = false;
     bool dobry = true; // nothing so far stops it from being an integer
     bool cyfry = false; // a byte after the sign, so, while dobry, a digit
+    bool poZakresie = false; // the digits so far are above 2^64 - 1
     std::uint64_t wartosc = 0;
 };
 
@@ -276,9 +304,9 @@ void Czytnik::wezLiczby()
             zly = true;
             return zostaw();
         }
-        const std::int32_t liczba = element->liczba();
+        const std::uint64_t liczba = element->liczba();
         *element = Element{};
-        wstaw(wPartii++, liczba, wiersz_, static_cast<unsigned>(sumaKwadratowBezKropki(liczba)));
+        wstaw(wPartii++, liczba, wiersz_, sumaKwadratowBezKropki(liczba));
         if (--zostalo == 0 || wPartii == partia) {
             return zostaw();
         }
@@ -318,7 +346,7 @@ Czytnik::Dalej Czytnik::krotkie(const char*& tu)
         if (za == nullptr) {
             return wroc(Dalej::element);
         }
-        wstaw(w++, static_cast<std::int32_t>(liczba), wiersz, krok);
+        wstaw(w++, liczba, wiersz, krok);
         --zost;
         // the blank after it, most often the only one
         wiersz += *za == '\n';
@@ -332,7 +360,7 @@ Czytnik::Dalej Czytnik::krotkie(const char*& tu)
     }
 }
 
-void Czytnik::wstaw(std::size_t w, std::int32_t liczba, std::uint64_t wiersz, unsigned krok) const
+void Czytnik::wstaw(std::size_t w, std::uint64_t liczba, std::uint64_t wiersz, unsigned krok) const
 {
     liczby[w] = liczba;
     wiersze[w] = wiersz;

@@ -87,7 +87,7 @@ private:
     Dalej krotkie(const char*& tu);
     // Puts an integer, its line and its first digit-square step into the
     // batch, at `w`.
-    void wstaw(std::size_t w, std::int32_t liczba, std::uint64_t wiersz, unsigned krok) const;
+    void wstaw(std::size_t w, std::uint64_t liczba, std::uint64_t wiersz, unsigned krok) const;
     // The bad item in `element`.
     [[noreturn]] void zglos();
 
@@ -103,7 +103,7 @@ private:
     // the batch: on the heap, as the program runs in a small stack, and
     // not cleared first, as only what is written is read
     static constexpr std::size_t partia = 4096;
-    std::unique_ptr<std::int32_t[]> liczby{new std::int32_t[partia]};
+    std::unique_ptr<std::uint64_t[]> liczby{new std::uint64_t[partia]};
     std::unique_ptr<std::uint64_t[]> wiersze{new std::uint64_t[partia]};
     std::unique_ptr<std::uint16_t[]> kroki{new std::uint16_t[partia]};
     std::size_t wPartii = 0;

@@ -53,7 +53,7 @@ constexpr auto konceWierszy = [] {
 // The most bytes a row of the table takes, and the room its end is
 // copied to: the line and the integer in decimal, their tabs, and the
 // end's 16.
-constexpr std::size_t najdluzszyWiersz = 20 + 1 + 10 + 16;
+constexpr std::size_t najdluzszyWiersz = 20 + 1 + 20 + 16;
 
 // Writes `liczba` in decimal from `w` on, and gives the end.
 template <class Liczba>
@@ -112,7 +112,7 @@ void Wyniki::dopisz(std::string_view tekst)
 
 void Wyniki::klasyfikuj(const Partia& partia)
 {
-    const std::span<const std::int32_t> liczby = partia.liczby;
+    const std::span<const std::uint64_t> liczby = partia.liczby;
     if (forma == Forma::tabela) {
         // every integer's row tells whether it is prime, happy or not
         const std::vector<bool> czyPierwsze = ktorePierwsze(liczby);
@@ -141,7 +141,7 @@ void Wyniki::klasyfikuj(const Partia& partia)
     if (forma == Forma::slad) {
         char* w = rezerwuj(liczby.size() * najdluzszySlad);
         for (std::size_t i = 0; i < liczby.size(); ++i) {
-            const std::int32_t kursStatku = liczby[i];
+            const std::uint64_t kursStatku = liczby[i];
             const ZapisanySlad slad = wpiszSlad(kursStatku, partia.kroki[i], w);
             w = slad.koniec;
             // kept where it is happy, with no branch on that

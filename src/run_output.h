@@ -111,6 +111,6 @@ private:
     Miejsce miejsce;
     Bajty bufor; // the output ready, then room
     std::size_t zajete = 0;
-    std::vector<std::int32_t> wesole; // of the integers being classified
+    std::vector<std::uint64_t> wesole; // of the integers being classified
     Liczniki suma;
 };

@@ -433,7 +433,11 @@ case_threads_same_bytes() {
     # short input; a bad item after more than a megabyte of output; CR LF,
     # a byte-order mark and UTF-16; and through a pipe. Each input is one
     # that threads read: a file of more than 1 MiB, or a pipe.
-    awk 'BEGIN { for (i = 1; i <= 300000; i++) printf "%d%s", (i * 2654435761) % 2147483647 + 1, (i % 7 ? " " : "\r\n") }' > big.txt
+    # every fifth integer of 11 to 20 digits, up to 2^64 - 1
+    awk 'BEGIN { for (i = 1; i <= 300000; i++) {
+        if (i % 5) printf "%d", (i * 2654435761) % 2147483647 + 1
+        else printf "%d%010d", (i * 2654435761) % 1844674407, (i * 40503) % 10000000000
+        printf "%s", (i % 7 ? " " : "\r\n") } }' > big.txt
     { printf '\xef\xbb\xbf'; cat big.txt; printf '\n+007 x\n5\n'; } > bad.txt
     printf '7 13\n' > short.txt
     python3 -c 'import sys; sys.stdout.buffer.write(open("big.txt", "rb").read().decode().encode("utf-16"))' > utf16.txt
@@ -466,6 +470,42 @@ case_threads_same_bytes() {
     "${run[@]}" -n all -l -j 1 big.txt > one.out
     want=$(cat one.out; echo .)
     expect 0 "${want%.}" "" pipe -n all -l -j 4 -
+}
+
+case_against_factor() {
+    # The prime column of the table for a million integers drawn evenly
+    # over the bit lengths 33 to 64, and the hard cases of the test there,
+    # against coreutils' factor, exact for every 64-bit integer.
+    command -v factor > /dev/null || skip "factor is not installed (Debian: coreutils)"
+    command -v python3 > /dev/null || skip "python3 is not installed"
+    python3 - > integers.txt <<'END'
+import random
+r = random.Random(64)
+for _ in range(1000000):
+    bits = r.randint(33, 64)
+    print(r.randrange(1 << (bits - 1), 1 << bits))
+top = (1 << 64) - 1
+for k in (0, 2, 58, 60, 82, 94, 178, 188, 256, 278, 322, 352, 362):
+    print(top - k)
+for n in (2147483648, 2147483659, 3215031751, 4294967291, 4294967297, 4294967311, 4295098369,
+          4294967291 * 4294967291, 4294967291 * 4294967279, 9624742921, 21515221081,
+          2152302898747, 3474749660383, 341550071728321, 3825123056546413051, 4409872741):
+    print(n)
+END
+    local parts
+    parts=$(nproc 2> /dev/null || echo 2)
+    split -n "l/$parts" integers.txt part.
+    local part
+    for part in part.*; do
+        factor < "$part" > "$part.factors" &
+    done
+    wait
+    # a prime is its only factor: "N: N"
+    cat part.*.factors | awk '{ print NF == 2 ? "yes" : "no" }' > want.txt
+    "${run[@]}" -n all -l integers.txt > table.txt || fail "wesole -n all -l: exit status $?"
+    awk -F '\t' 'NR > 1 { print $5 }' table.txt > got.txt
+    [ "$(wc -l < got.txt)" = "$(wc -l < integers.txt)" ] || fail "$(wc -l < got.txt) rows for $(wc -l < integers.txt) integers"
+    cmp -s got.txt want.txt || fail "the prime column differs from factor's, first at: $(diff got.txt want.txt | head -n 2)"
 }
 
 case_threads_after_a_long_item() {
@@ -817,7 +857,7 @@ every_message() {
         rm -f liczby.txt
         missing=$(say 'Nie ma takiego pliku ani katalogu' 'No such file or directory')
         printf '0' > stdin
-        expect 1 "" "wesole: $(say 'standardowe wejście:1: „0” jest poza zakresem od 1 do 2147483647' 'standard input:1: "0" is out of range 1 to 2147483647')"$'\n' file -
+        expect 1 "" "wesole: $(say 'standardowe wejście:1: „0” jest poza zakresem od 1 do 18446744073709551615' 'standard input:1: "0" is out of range 1 to 18446744073709551615')"$'\n' file -
         rm stdin
         # names and items as typed where the locale prints them, but for
         # what would hide or break the line (a Windows name holds neither
@@ -906,7 +946,7 @@ case_hostile_catalogue() {
             expect "$message_status" "$message_stdout" "$message_en"$'\n' "$message_how" "${message_args[@]}"
         done
         printf '0' > stdin
-        expect 1 "" $'wesole: standard input:1: "0" is out of range 1 to 2147483647\n' file -
+        expect 1 "" $'wesole: standard input:1: "0" is out of range 1 to 18446744073709551615\n' file -
         rm stdin
         # a paragraph of the help may be wrapped into more lines, so a line
         # feed is refused only where it would add a line to a message
@@ -1326,9 +1366,9 @@ case_end_of_file_mark() {
 }
 
 case_out_of_range() {
-    for item in 0 -0 +0 -7 2147483648 99999999999999999999 18446744073709551623; do
+    for item in 0 -0 +0 -7 -2147483648 18446744073709551616 99999999999999999999 184467440737095516150; do
         printf '1 7\n4 %s\n' "$item" > liczby.txt
-        expect 1 "" "wesole: liczby.txt:2: \"$item\" is out of range 1 to 2147483647"$'\n'
+        expect 1 "" "wesole: liczby.txt:2: \"$item\" is out of range 1 to 18446744073709551615"$'\n'
     done
 }
 
@@ -1401,7 +1441,7 @@ case_huge_sparse_file() {
 case_huge_item() {
     bounded_setup
     { printf '7 '; fill 100000000 9; } > liczby.txt
-    local message="wesole: liczby.txt:1: \"$(repeat 9 40)...\" is out of range 1 to 2147483647"$'\n'
+    local message="wesole: liczby.txt:1: \"$(repeat 9 40)...\" is out of range 1 to 18446744073709551615"$'\n'
     expect 1 "" "$message" bounded
     check_peak
     # on threads, an item too long for a piece is read on one

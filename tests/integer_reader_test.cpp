@@ -18,7 +18,7 @@
 
 namespace {
 
-using Liczby = std::vector<std::int32_t>;
+using Liczby = std::vector<std::uint64_t>;
 
 // An item as the tests' messages show it: in the C locale, in which they
 // run, every byte above 0x7E as \xHH; on Windows, in UTF-8.
@@ -99,8 +99,14 @@ TEST(Czytnik, ReadsIntegersInAnyLayout)
         // signs and leading zeros
         {"+7 007 +0007", {7, 7, 7}},
         {repeat("0", 1000) + "7", {7}},
-        // the bounds
-        {"1 2147483647 +02147483647", {1, 2147483647, 2147483647}},
+        // the bounds, and about those of 32 bits
+        {"1 18446744073709551615 +018446744073709551615", {1, 18446744073709551615u, 18446744073709551615u}},
+        {"2147483647 2147483648 4294967296", {2147483647, 2147483648, 4294967296}},
+        // nine to twenty-one digits, as eight are taken at once
+        {"999999999 9999999999 10000000000 123456789012345678 1234567890123456789",
+         {999999999, 9999999999, 10000000000, 123456789012345678, 1234567890123456789}},
+        {"12345678901234567890 012345678901234567890 10000000000000000000",
+         {12345678901234567890u, 12345678901234567890u, 10000000000000000000u}},
     };
     // and with more than 16 bytes after them, which a read takes eight
     // bytes at a time
@@ -153,12 +159,12 @@ TEST(Czytnik, ReadsMoreIntegersThanABatchHolds)
     for (const std::string sign : {"", "+"}) {
         std::string text;
         Liczby want;
-        for (std::int32_t k = 1; k <= 10000; ++k) {
+        for (std::uint64_t k = 1; k <= 10000; ++k) {
             text += sign + std::to_string(k) + (k % 3 == 0 ? "\n" : " ");
             want.push_back(k);
         }
         TextSource source{text, 1 << 16};
-        std::vector<std::int32_t> got;
+        std::vector<std::uint64_t> got;
         std::vector<std::uint64_t> lines;
         std::size_t largest = 0;
         PlainReader strumien(std::ref(source), "liczby.txt", wszystkie);
@@ -184,8 +190,10 @@ TEST(Czytnik, ReadsItemsAcrossBlockBoundaries)
     for (std::size_t przed = 0; przed <= 12; ++przed) {
         const std::string odstep(blok - przed, '\n');
         const std::string line = "liczby.txt:" + std::to_string(blok - przed + 1) + ": ";
-        EXPECT_EQ(read(odstep + "2147483647 +0007"), (Liczby{2147483647, 7})) << przed;
-        EXPECT_EQ(errorOf(odstep + "2147483648"), line + "\"2147483648\" is out of range 1 to 2147483647") << przed;
+        EXPECT_EQ(read(odstep + "18446744073709551615 +0007"), (Liczby{18446744073709551615u, 7})) << przed;
+        EXPECT_EQ(errorOf(odstep + "18446744073709551616"),
+                  line + "\"18446744073709551616\" is out of range 1 to 18446744073709551615")
+            << przed;
         EXPECT_EQ(errorOf(odstep + "1234567x9 1"), line + "\"1234567x9\" is not an integer") << przed;
     }
 }
@@ -216,7 +224,7 @@ TEST(Czytnik, ReadsUtf16AsTheTextItHolds)
         };
         EXPECT_EQ(errorOf(utf16(u"7\n1\u0105 2", le)), notAnInteger(2, shown("1\u0105", "1\\xc4\\x85")));
         EXPECT_EQ(errorOf(utf16(u"\U0001F600", le)), notAnInteger(1, shown("\U0001F600", "\\xf0\\x9f\\x98\\x80")));
-        EXPECT_EQ(errorOf(utf16(u"0 1", le)), "liczby.txt:1: \"0\" is out of range 1 to 2147483647");
+        EXPECT_EQ(errorOf(utf16(u"0 1", le)), "liczby.txt:1: \"0\" is out of range 1 to 18446744073709551615");
         // more than a whole first read of 64 KiB
         EXPECT_EQ(read(utf16(std::u16string(50000, u' ') + u"7", le)), Liczby{7});
         // lone surrogates, high and low, and an odd final byte: U+FFFD
@@ -259,7 +267,7 @@ TEST(Czytnik, ClassifiesAndShowsEveryByte)
         if (whitespace.find(byte) != std::string::npos) {
             EXPECT_EQ(read(text), (Liczby{1, 2})) << "byte " << value;
         } else if (digits.find(byte) != std::string::npos) {
-            EXPECT_EQ(read(text), Liczby{102 + 10 * (byte - '0')}) << "byte " << value;
+            EXPECT_EQ(read(text), Liczby{102 + 10 * static_cast<std::uint64_t>(byte - '0')}) << "byte " << value;
         } else {
             const bool asItself = value >= 0x20 && value <= 0x7e && byte != '"' && byte != '\\';
             char escaped[8];
@@ -277,7 +285,7 @@ TEST(Czytnik, NamesTheFirstBadItem)
         std::string message;
     };
     const std::string notInteger = "\" is not an integer";
-    const std::string outOfRange = "\" is out of range 1 to 2147483647";
+    const std::string outOfRange = "\" is out of range 1 to 18446744073709551615";
     const Case cases[] = {
         // not integers
         {"abc", "liczby.txt:1: \"abc" + notInteger},
@@ -304,12 +312,14 @@ TEST(Czytnik, NamesTheFirstBadItem)
         {"-5", "liczby.txt:1: \"-5" + outOfRange},
         {"-2147483648", "liczby.txt:1: \"-2147483648" + outOfRange},
         {"0 1", "liczby.txt:1: \"0" + outOfRange},                   // short plain items followed
-        {"2147483648 1", "liczby.txt:1: \"2147483648" + outOfRange}, // by more, as most are
-        {"2147483648", "liczby.txt:1: \"2147483648" + outOfRange},
-        {"21474836470", "liczby.txt:1: \"21474836470" + outOfRange}, // through the bound and on
+        {"18446744073709551616 1", "liczby.txt:1: \"18446744073709551616" + outOfRange}, // by more, as most are
+        {"-18446744073709551615", "liczby.txt:1: \"-18446744073709551615" + outOfRange},
+        {"18446744073709551616", "liczby.txt:1: \"18446744073709551616" + outOfRange},
+        {"184467440737095516150", "liczby.txt:1: \"184467440737095516150" + outOfRange}, // through the bound and on
         {"99999999999999999999", "liczby.txt:1: \"99999999999999999999" + outOfRange},
         {"18446744073709551623", "liczby.txt:1: \"18446744073709551623" + outOfRange}, // 2^64 + 7
-        {"9999999999", "liczby.txt:1: \"9999999999" + outOfRange}, // ten digits, as many as fit
+        {"20000000000000000000", "liczby.txt:1: \"20000000000000000000" + outOfRange},
+        {"100000000000000000000", "liczby.txt:1: \"100000000000000000000" + outOfRange},
         // 2^64 + 165897601 after leading zeros, which once wrapped into range
         {repeat("0", 45) + "18446744073875449217", "liczby.txt:1: \"" + repeat("0", 40) + "..." + outOfRange},
         // the line is 1 more than the line feeds before the item

@@ -52,8 +52,8 @@ make_message() {
             ;;
         out_of_range)
             printf '1 0' > liczby.txt
-            message_en='liczby.txt:1: "0" is out of range 1 to 2147483647'
-            message_pl='liczby.txt:1: „0” jest poza zakresem od 1 do 2147483647'
+            message_en='liczby.txt:1: "0" is out of range 1 to 18446744073709551615'
+            message_pl='liczby.txt:1: „0” jest poza zakresem od 1 do 18446744073709551615'
             ;;
         write_error)
             repeat $'7\n' 2001 > liczby.txt

@@ -29,11 +29,11 @@ int main()
             // test that the program runs, whose groups of four then mix
             // integers from all over the block.
             constexpr std::uint64_t block = 4096;
-            std::vector<std::int32_t> a(block);
+            std::vector<std::uint64_t> a(block);
             for (std::uint64_t start = block * t; start < end; start += block * threads) {
                 const std::size_t count = static_cast<std::size_t>(std::min(block, end - start));
                 for (std::size_t k = 0; k < count; ++k) {
-                    a[k] = static_cast<std::int32_t>(start + k);
+                    a[k] = static_cast<std::uint64_t>(start + k);
                 }
                 const std::vector<bool> answers = ktorePierwsze(std::span(a).first(count));
                 for (std::size_t k = 0; k < count; ++k) {

@@ -9,20 +9,20 @@
 // which of the two it reaches.
 struct ReferenceWalk {
     int steps = 0;
-    std::int64_t end = 0;
+    std::uint64_t end = 0;
 };
 
 // One digit-square step: the sum of the squares of a's digits.
-inline std::int64_t referenceStep(std::int64_t a)
+inline std::uint64_t referenceStep(std::uint64_t a)
 {
-    std::int64_t sum = 0;
-    for (std::int64_t rest = a; rest > 0; rest /= 10) {
+    std::uint64_t sum = 0;
+    for (std::uint64_t rest = a; rest > 0; rest /= 10) {
         sum += (rest % 10) * (rest % 10);
     }
     return sum;
 }
 
-inline ReferenceWalk referenceWalk(std::int64_t a)
+inline ReferenceWalk referenceWalk(std::uint64_t a)
 {
     ReferenceWalk walk{0, a};
     while (walk.end != 1 && walk.end != 4) {
@@ -32,12 +32,14 @@ inline ReferenceWalk referenceWalk(std::int64_t a)
     return walk;
 }
 
-inline bool referenceHappy(std::int64_t a)
+inline bool referenceHappy(std::uint64_t a)
 {
     return referenceWalk(a).end == 1;
 }
 
-inline bool referencePrime(std::int64_t a)
+// Slow beyond 2^40 or so: the tests take the prime answers for larger
+// integers from coreutils' factor.
+inline bool referencePrime(std::uint64_t a)
 {
     if (a < 2) {
         return false;
@@ -45,7 +47,7 @@ inline bool referencePrime(std::int64_t a)
     if (a % 2 == 0) {
         return a == 2;
     }
-    for (std::int64_t d = 3; d * d <= a; d += 2) {
+    for (std::uint64_t d = 3; d <= a / d; d += 2) {
         if (a % d == 0) {
             return false;
         }

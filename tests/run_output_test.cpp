@@ -19,7 +19,7 @@ namespace {
 
 // The whole output of a run in `forma` for `liczby` on the lines
 // `wiersze`, handed over in batches of `partia` and taken after each.
-std::string output(Forma forma, const std::vector<std::int32_t>& liczby, const std::vector<std::uint64_t>& wiersze,
+std::string output(Forma forma, const std::vector<std::uint64_t>& liczby, const std::vector<std::uint64_t>& wiersze,
                    std::size_t partia, Miejsce miejsce = {})
 {
     Wyniki wyniki(forma, std::move(miejsce));
@@ -27,7 +27,7 @@ std::string output(Forma forma, const std::vector<std::int32_t>& liczby, const s
     std::string wynik;
     for (std::size_t od = 0; od < liczby.size(); od += partia) {
         const std::size_t ile = std::min(partia, liczby.size() - od);
-        const std::vector<std::int32_t> czesc(liczby.begin() + static_cast<std::ptrdiff_t>(od),
+        const std::vector<std::uint64_t> czesc(liczby.begin() + static_cast<std::ptrdiff_t>(od),
                                               liczby.begin() + static_cast<std::ptrdiff_t>(od + ile));
         const std::vector<std::uint64_t> ichWiersze(wiersze.begin() + static_cast<std::ptrdiff_t>(od),
                                                     wiersze.begin() + static_cast<std::ptrdiff_t>(od + ile));
@@ -42,7 +42,7 @@ std::string output(Forma forma, const std::vector<std::int32_t>& liczby, const s
 
 TEST(Wyniki, WritesEachForm)
 {
-    const std::vector<std::int32_t> liczby = {1, 7, 4, 13, 16};
+    const std::vector<std::uint64_t> liczby = {1, 7, 4, 13, 16};
     const std::vector<std::uint64_t> wiersze = {1, 1, 2, 4, 4};
     struct Case {
         Forma forma;
@@ -107,11 +107,11 @@ TEST(Wyniki, FitsTheWidestRows)
 {
     const std::uint64_t line = std::numeric_limits<std::uint64_t>::max();
     for (const std::uint64_t first : {std::uint64_t{99999999}, line - 4096}) {
-        std::vector<std::int32_t> liczby;
+        std::vector<std::uint64_t> liczby;
         std::vector<std::uint64_t> wiersze;
         std::string want = "file\tline\tinteger\tsteps\thappy\tprime\n";
         for (std::uint64_t k = 0; k < 4096; ++k) {
-            const std::int32_t a = k % 2 ? 2147483647 : 1999999999;
+            const std::uint64_t a = k % 2 ? 2147483647 : 1999999999;
             liczby.push_back(a);
             wiersze.push_back(first + k);
             const ReferenceWalk walk = referenceWalk(a);
@@ -139,10 +139,10 @@ TEST(Liczniki, SumsPastThirtyTwoBits)
 // outgrow the buffer: each form as the plain reference makes it.
 TEST(Wyniki, AgreesWithTheReference)
 {
-    std::vector<std::int32_t> liczby = {1, 2, 3, 4, 7, 89, 356, 1999999999, 1999999997,
-                                        std::numeric_limits<std::int32_t>::max()};
+    std::vector<std::uint64_t> liczby = {1, 2, 3, 4, 7, 89, 356, 1999999999, 1999999997,
+                                        std::numeric_limits<std::uint64_t>::max()};
     for (std::uint32_t x = 12345; liczby.size() < 30000; x = x * 1103515245u + 12345u) {
-        liczby.push_back(static_cast<std::int32_t>(x % 2147483647u) + 1);
+        liczby.push_back(static_cast<std::uint64_t>(x % 2147483647u) + 1);
     }
     std::vector<std::uint64_t> wiersze;
     std::string slad;

@@ -106,7 +106,7 @@ private:
 // The integers that the plain reader hands over, in order, and for each
 // the line it stood on.
 struct Wczytane {
-    std::vector<std::int32_t> liczby;
+    std::vector<std::uint64_t> liczby;
     std::vector<std::uint64_t> wiersze;
 };
 
@@ -128,11 +128,11 @@ inline void checkPartia(const Partia& partia)
 
 // The batch for `liczby` on the lines `wiersze`, with the steps that the
 // reader would have worked out, kept in `kroki`.
-inline Partia partiaZ(const std::vector<std::int32_t>& liczby, const std::vector<std::uint64_t>& wiersze,
+inline Partia partiaZ(const std::vector<std::uint64_t>& liczby, const std::vector<std::uint64_t>& wiersze,
                       std::vector<std::uint16_t>& kroki)
 {
     kroki.clear();
-    for (const std::int32_t a : liczby) {
+    for (const std::uint64_t a : liczby) {
         kroki.push_back(static_cast<std::uint16_t>(referenceStep(a)));
     }
     return {liczby, wiersze, kroki};

@@ -31,7 +31,7 @@ RULES = [
     ("whitespace separates the integers", WHITESPACE, WHITESPACE, r"separated by whitespace"),
     ("a sign and the digits alone", r"optional \+ or - followed by the digits 0 to 9 alone",
      r"optional \+ or - followed by the digits 0 to 9 alone", None),
-    ("the range", r"from 1 to 2147483647", r"from 1 to 2147483647", None),
+    ("the range", r"from 1 to 18446744073709551615 \(2\^64 - 1", r"from 1 to 18446744073709551615 \(2\^64 - 1", None),
     ("leading zeros", r"leading zeros are allowed", r"leading zeros are allowed", None),
     ("a UTF-8 byte-order mark at the start is skipped", r"UTF-8 byte-order mark \(the bytes EF BB BF\) is skipped",
      r"UTF-8 byte-order mark \(the bytes EF BB BF,[^)]*\) is skipped at the very start", None),

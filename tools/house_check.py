@@ -38,15 +38,15 @@ SRC = os.path.join(ROOT, "src")
 CONCERNS = [
     ("the run", ["main.cpp", "errors.h"], 290),
     ("command line and help", ["command_line.*", "help.*"], 490),
-    ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*"], 1340),
-    ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h", "digit_squares.h"], 520),
+    ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*"], 1380),
+    ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h", "digit_squares.h"], 675),
     ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 580),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
                                 "translation*"], 1310),
     ("platform", ["platform*"], 600),
     ("map and resources", ["README.md", "*.in"], 150),
 ]
-TOTAL = 5240
+TOTAL = 5440
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
