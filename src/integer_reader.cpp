@@ -107,24 +107,28 @@ bool jeszczeCyfra(const char*& za, std::uint64_t& liczba, unsigned& krok)
 constexpr std::array<std::uint64_t, 9> potegiDziesieciu = {1,      10,      100,      1000,     10000,
                                                            100000, 1000000, 10000000, 100000000};
 
-// The 11th to 20th digits of an item at `p` whose first ten are digits,
-// where at least 24 bytes are there to read: eight at once, then one by
-// one; the 20th only where it keeps the value below 2^64.
+// krotkaLiczba for an item at `p` whose first ten bytes are digits, where
+// at least 24 bytes are there to read: the 11th to 20th digits, eight at
+// once, then one by one; the 20th only where it keeps the value below
+// 2^64.
 const char* dlugaLiczba(const char* p, std::uint64_t& liczba, unsigned& krok)
 {
     const std::uint64_t bajty = osmiuBajtow(p + 10);
     const unsigned ile = ileCyfr(bajty);
+    if (ile == 0) {
+        return nullptr;
+    }
     const Wartosc wartosc = wartoscCyfr(cyfryZBajtow(bajty, ile));
     liczba = liczba * potegiDziesieciu[ile] + wartosc.liczba;
     krok += wartosc.krok;
     const char* za = p + 10 + ile;
     if (ile == 8 && jeszczeCyfra(za, liczba, krok) && cyfra(*za) <= 9) {
         if (liczba > (najwieksza - cyfra(*za)) / 10) {
-            return za; // the Element says it is out of range
+            return nullptr; // the Element says it is out of range
         }
         jeszczeCyfra(za, liczba, krok);
     }
-    return za;
+    return bialy(*za) ? za : nullptr;
 }
 
 // An item at `p` of one to twenty plain digits followed by whitespace, all
@@ -148,13 +152,22 @@ const char* krotkaLiczba(const char* p, const char* const koniec, std::uint64_t&
         liczba = wartosc.liczba;
         krok = wartosc.krok;
         za = p + ile;
-        // the ninth and tenth digits, where there are more than eight,
-        // and the rest where there are more than ten
-        if (ile == 8 && jeszczeCyfra(za, liczba, krok) && jeszczeCyfra(za, liczba, krok) && cyfra(*za) <= 9) {
-            za = dlugaLiczba(p, liczba, krok);
+        // the ninth and tenth digits, where there are more than eight
+        if (const unsigned d = cyfra(p[8]); ile == 8 && d <= 9) {
+            liczba = liczba * 10 + d;
+            krok += d * d;
+            za = p + 9;
+            if (const unsigned j = cyfra(p[9]); j <= 9) {
+                liczba = liczba * 10 + j;
+                krok += j * j;
+                za = p + 10;
+            }
         }
         // a digit at least, and the byte after it is there to see
-        return bialy(*za) && liczba >= najmniejsza ? za : nullptr;
+        if (bialy(*za)) {
+            return liczba >= najmniejsza ? za : nullptr;
+        }
+        return za == p + 10 ? dlugaLiczba(p, liczba, krok) : nullptr;
     }
     // nineteen digits are below 2^64
     const char* const granica = koniec - p > 19 ? p + 19 : koniec;

@@ -22,37 +22,50 @@ using Podwojne = std::conditional_t<sizeof(U) == 4, std::uint64_t, Uint128>;
 
 // Arithmetic modulo an odd n in Montgomery form, where x stands for x * R
 // mod n, R = 2^32 or 2^64 as the word is: a product is reduced with two
-// multiplications and a subtraction instead of a division.
+// multiplications and an addition or a subtraction instead of a division.
 template <class U>
 struct Montgomery {
     using W = Podwojne<U>;
     static constexpr int bity = std::numeric_limits<U>::digits;
 
     U n = 1;
-    U odwrotnosc = 1; // 1/n mod R
-    U jeden = 0;      // 1 in Montgomery form: R mod n
+    U odwrotnosc = 1;      // 1/n mod R
+    U minusOdwrotnosc = 0; // -1/n mod R
+    U jeden = 0;           // 1 in Montgomery form: R mod n
 
     Montgomery() = default;
     constexpr explicit Montgomery(U nieparzysta) : n(nieparzysta)
     {
         // Newton's iteration doubles the correct low bits of the inverse;
-        // 3n xor 2 is right to 5 bits, so four steps give 80 >= 64.
+        // 3n xor 2 is right to 5 bits, so three steps give 40 >= 32, and
+        // four 80 >= 64.
         odwrotnosc = (3 * n) ^ 2;
-        for (int krok = 0; krok < 4; ++krok) {
+        for (int krok = 0; krok < (bity == 32 ? 3 : 4); ++krok) {
             odwrotnosc *= 2 - n * odwrotnosc;
         }
+        minusOdwrotnosc = static_cast<U>(-odwrotnosc);
         jeden = static_cast<U>(-n) % n;
     }
 
-    // t / R mod n, for t below n * R: t - q * n, with q = t / n mod R,
-    // has no low word, and its high word is above -n and below n.
+    // t / R mod n, for t below n * R.
     U zredukuj(W t) const
     {
-        const U q = static_cast<U>(t) * odwrotnosc;
-        const auto wysokie = static_cast<U>(t >> bity);
-        const auto odjete = static_cast<U>((W{q} * n) >> bity);
-        const U r = wysokie - odjete;
-        return wysokie < odjete ? r + n : r;
+        if constexpr (bity == 32) {
+            // t + q * n, with q = -t / n mod R, has no low word; the sum
+            // stays below 2 * n * R <= 2^64 as the 32-bit moduli are below
+            // 2^31.
+            const U q = static_cast<U>(t) * minusOdwrotnosc;
+            const auto r = static_cast<U>((t + W{q} * n) >> bity);
+            return r >= n ? r - n : r;
+        } else {
+            // t - q * n, with q = t / n mod R, has no low word, and its
+            // high word is above -n and below n: no sum to overflow.
+            const U q = static_cast<U>(t) * odwrotnosc;
+            const auto wysokie = static_cast<U>(t >> bity);
+            const auto odjete = static_cast<U>((W{q} * n) >> bity);
+            const U r = wysokie - odjete;
+            return wysokie < odjete ? r + n : r;
+        }
     }
 
     U pomnoz(U x, U y) const { return zredukuj(W{x} * y); }
@@ -61,7 +74,8 @@ struct Montgomery {
     U wPostaci(U x) const { return static_cast<U>((W{x} << bity) % n); }
 };
 
-// Whether each odd n[k] >= 3 is a strong probable prime to podstawa[k]:
+// Whether each odd n[k] >= 3, below 2^31 for 32-bit words, is a strong
+// probable prime to podstawa[k]:
 // whether b^d is 1, or -1 comes up among its next s - 1 squares, where
 // n - 1 = d * 2^s with d odd. Every prime is; a base that n divides says
 // nothing, so n passes.

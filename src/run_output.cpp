@@ -55,10 +55,13 @@ constexpr auto konceWierszy = [] {
 // end's 16.
 constexpr std::size_t najdluzszyWiersz = 20 + 1 + 20 + 16;
 
-// Writes `liczba` in decimal from `w` on, and gives the end.
-template <class Liczba>
-char* wpiszLiczbe(char* w, Liczba liczba)
+// Writes `liczba` in decimal from `w` on, and gives the end: in 32 bits
+// where it fits, which std::to_chars writes faster.
+char* wpiszLiczbe(char* w, std::uint64_t liczba)
 {
+    if (liczba <= UINT32_MAX) {
+        return std::to_chars(w, w + 10, static_cast<std::uint32_t>(liczba)).ptr;
+    }
     return std::to_chars(w, w + 20, liczba).ptr;
 }
 
