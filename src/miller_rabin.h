@@ -29,9 +29,9 @@ struct Montgomery {
     static constexpr int bity = std::numeric_limits<U>::digits;
 
     U n = 1;
-    U odwrotnosc = 1;      // 1/n mod R
-    U minusOdwrotnosc = 0; // -1/n mod R
-    U jeden = 0;           // 1 in Montgomery form: R mod n
+    // 1/n mod R, as zredukuj wants it: on 32-bit words its negation
+    U odwrotnosc = 1;
+    U jeden = 0; // 1 in Montgomery form: R mod n
 
     Montgomery() = default;
     constexpr explicit Montgomery(U nieparzysta) : n(nieparzysta)
@@ -43,7 +43,9 @@ struct Montgomery {
         for (int krok = 0; krok < (bity == 32 ? 3 : 4); ++krok) {
             odwrotnosc *= 2 - n * odwrotnosc;
         }
-        minusOdwrotnosc = static_cast<U>(-odwrotnosc);
+        if constexpr (bity == 32) {
+            odwrotnosc = -odwrotnosc;
+        }
         jeden = static_cast<U>(-n) % n;
     }
 
@@ -54,7 +56,7 @@ struct Montgomery {
             // t + q * n, with q = -t / n mod R, has no low word; the sum
             // stays below 2 * n * R <= 2^64 as the 32-bit moduli are below
             // 2^31.
-            const U q = static_cast<U>(t) * minusOdwrotnosc;
+            const U q = static_cast<U>(t) * odwrotnosc;
             const auto r = static_cast<U>((t + W{q} * n) >> bity);
             return r >= n ? r - n : r;
         } else {
