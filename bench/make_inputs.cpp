@@ -12,12 +12,13 @@
 //                         they stand one a line
 //   make_inputs millions N  N million integers drawn from 1 to 2^31 - 1,
 //                         for the runs that read all of a large file
+//   make_inputs millions64 N  the same drawn from 1 to 2^64 - 1
 //   make_inputs utf16     the bytes on standard input, ASCII, as UTF-16
 //                         little-endian text after its byte-order mark
 //
 // Built into the build folder: cmake --build build --target make_inputs.
 //
-// The random files come from std::mt19937, whose output the C++ standard
+// The random files come from std::mt19937 and std::mt19937_64, whose output the C++ standard
 // fixes, with fixed seeds, so they are the same on every machine.
 #include "../tests/reference.h"
 
@@ -112,6 +113,18 @@ void writeMillions(int millions)
     std::cout << block;
 }
 
+void writeMillions64(int millions)
+{
+    std::mt19937_64 draw(64);
+    std::string block;
+    for (std::int64_t k = 0; k < std::int64_t{millions} * 1000000; ++k) {
+        block += std::to_string(1 + draw() % UINT64_MAX);
+        block += '\n';
+        flushWhenFull(block);
+    }
+    std::cout << block;
+}
+
 void writeUtf16()
 {
     std::string text = "\xff\xfe";
@@ -158,6 +171,8 @@ int main(int argc, char** argv)
     const std::string what = argc >= 2 ? argv[1] : "";
     if (what == "millions" && argc == 3) {
         writeMillions(std::stoi(argv[2]));
+    } else if (what == "millions64" && argc == 3) {
+        writeMillions64(std::stoi(argv[2]));
     } else if (what == "utf16") {
         writeUtf16();
     } else if (what == "worst") {
@@ -173,7 +188,7 @@ int main(int argc, char** argv)
     } else if (what == "listing") {
         writeListing();
     } else {
-        std::cerr << "usage: make_inputs worst|cheap|random|example|expected|listing|utf16, or millions N\n";
+        std::cerr << "usage: make_inputs worst|cheap|random|example|expected|listing|utf16, or millions N, or millions64 N\n";
         return 2;
     }
     return std::cout.flush() ? 0 : 1;

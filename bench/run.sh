@@ -33,7 +33,13 @@
 #
 #   and the 100 million on 8 threads (or as many as there are cores):
 #   the counts at least 6 times as fast as on one, the trace 5, the counts
-#   within twice the time of cat, and at most 4 MiB of memory a thread.
+#   within twice the time of cat, and at most 4 MiB of memory a thread;
+#
+#   and 10 million integers drawn from 1 to 2^64 - 1, on one core, against
+#   plain_read --64: the counts at most 1.5 times its wall time, the trace
+#   1.6, the table 3; the counts on 8 threads at least 6 times as fast as
+#   on one; the table of 100,000 of them at least 100 times as fast as
+#   factor; and the 32-bit million at most 1.02 times 1.6.0's instructions.
 #
 # Timings are medians of samples that alternate the programs compared, so a
 # busy machine moves them less, but they are still timings: this is read
@@ -143,12 +149,14 @@ part() {
         awk -v f="$1(" 'index($0, f) { gsub(",", "", $1); print $1; exit }'
 }
 budget "in all, against 1.3.0" "$w_insn" 2336302
+budget "in all, against 1.6.0" "$w_insn" 1844228
 budget "in all / factor's $factor_insn" "$(awk -v a="$w_insn" -v b="$factor_insn" 'BEGIN { printf "%.3f", a / b }')" 0.075
 budget "prime test (ilePierwszych)" "$(part ilePierwszych)" 1400000
 budget "walks (wpiszSlad)" "$(part wpiszSlad)" 350000
 budget "reading (Czytnik::nastepna)" "$(part Czytnik::nastepna)" 360000
 instructions_one=$(cd "$work/one" && instructions "$wesole")
 printf '  %-34s %12s\n' "one integer, in all" "$instructions_one"
+budget "W / one integer, instructions" "$(awk -v a="$w_insn" -v b="$instructions_one" 'BEGIN { printf "%.2f", a / b }')" 1.3
 
 # The one-integer file writes a warning, so it pays for setting up the
 # language; W writes no message. pl_PL.UTF-8 is Polish only where that
@@ -295,6 +303,11 @@ per_integer() { awk -v a="$1" 'BEGIN { printf "%.1f", a / 1000000 }'; }
 budget "instructions an integer, trace" "$(per_integer "$(instructions "$wesole" -n all -j 1 million.txt)")" 100
 budget "instructions an integer, counts" "$(per_integer "$(instructions "$wesole" -n all -j 1 -c million.txt)")" 100
 budget "instructions an integer, table" "$(per_integer "$(instructions "$wesole" -n all -j 1 -l million.txt)")" 250
+# 64-bit integers cost the 32-bit files no more than 2 % over 1.6.0's
+# 156.7, 130.5 and 529.8
+budget "  the trace, 1.02 x 1.6.0's" "$(per_integer "$(instructions "$wesole" -n all -j 1 million.txt)")" 159.8
+budget "  the counts, 1.02 x 1.6.0's" "$(per_integer "$(instructions "$wesole" -n all -j 1 -c million.txt)")" 133.1
+budget "  the table, 1.02 x 1.6.0's" "$(per_integer "$(instructions "$wesole" -n all -j 1 -l million.txt)")" 540.4
 printf '  %-34s %12s\n' "instructions an integer, plain loop" "$(per_integer "$(instructions "$plain_read" million.txt)")"
 budget "peak KiB, 10 million" "$(peak_kb "$wesole" -n all -j 1 ten.txt)" 4096
 budget "peak KiB, 100 million" "$(peak_kb "$wesole" -n all -j 1 hundred.txt)" 4096
@@ -334,4 +347,38 @@ budget_min "trace, -j 1 / -j $threads, wall" "$(ratio "$one_trace_ms" "$many_tra
 budget "counts at -j $threads / cat, wall" "$(ratio "$many_counts_ms" "$cat_ms")" 2.0
 budget "peak KiB, -j $threads, 100 million" "$(peak_kb "$wesole" -n all -j "$threads" -l hundred.txt)" \
     "$((4096 * threads))"
-rm -f ten.txt hundred.txt ten16.txt million.txt
+
+echo
+echo "a file of 64-bit integers: 10 million drawn from 1 to 2^64 - 1, one a line, on one"
+echo "core against the plain loop that reads them into a 64-bit value (plain_read --64)"
+"$make_inputs" millions64 10 > ten64.txt
+plain64_ms=$(large_ms ten64.txt plain --64)
+trace64_ms=$(large_ms ten64.txt)
+counts64_ms=$(large_ms ten64.txt -c)
+list64_ms=$(large_ms ten64.txt -l)
+printf '  plain loop %s ms, trace %s ms, counts %s ms, table %s ms\n' \
+    "$plain64_ms" "$trace64_ms" "$counts64_ms" "$list64_ms"
+budget "trace / plain loop, wall" "$(ratio "$trace64_ms" "$plain64_ms")" 1.6
+budget "counts / plain loop, wall" "$(ratio "$counts64_ms" "$plain64_ms")" 1.5
+budget "table / plain loop, wall" "$(ratio "$list64_ms" "$plain64_ms")" 3.0
+# run_ms COMMAND...: its median wall time, its output to /dev/null.
+run_ms() {
+    hyperfine -N --warmup 1 --runs 5 --output=null --export-csv "$work/t.csv" "$(printf '%q ' "$@")" > /dev/null 2>&1
+    awk -F, 'NR == 2 { printf "%.1f\n", $4 * 1000 }' "$work/t.csv"
+}
+one64_ms=$(run_ms "$wesole" -n all -j 1 -c ten64.txt)
+many64_ms=$(run_ms "$wesole" -n all -j "$threads" -c ten64.txt)
+budget_min "counts, -j 1 / -j $threads, wall" "$(ratio "$one64_ms" "$many64_ms")" "$(scaled 6)"
+head -n 100000 ten64.txt > factor64.txt
+hyperfine --shell=bash --warmup 1 --runs 3 --output=null --export-csv "$work/t.csv" "factor < factor64.txt" > /dev/null 2>&1
+factor64_ms=$(awk -F, 'NR == 2 { printf "%.1f\n", $4 * 1000 }' "$work/t.csv")
+table64_ms=$(run_ms "$wesole" -n all -j 1 -l factor64.txt)
+printf '  100,000 of them: factor %s ms, wesole -n all -l %s ms\n' "$factor64_ms" "$table64_ms"
+budget_min "factor / table, wall" "$(ratio "$factor64_ms" "$table64_ms")" 100
+echo "  where the time goes, on a million of them, the table (callgrind, self, by function):"
+head -n 1000000 ten64.txt > million64.txt
+valgrind --tool=callgrind --callgrind-out-file="$work/m64.cg" "$wesole" -n all -j 1 -l million64.txt > /dev/null 2>&1
+callgrind_annotate "$work/m64.cg" 2> /dev/null |
+    awk '/file:function/ { on = 1; getline; next } on && NF { print "    " $0 }' |
+    head -n 7 | sed -E 's/\?\?\?://; s/\(anonymous namespace\):://; s/(std::array<bool, 4ul> )?([A-Za-z_:<>0-9]+)\(.*/\2/'
+rm -f ten.txt hundred.txt ten16.txt million.txt ten64.txt factor64.txt million64.txt
