@@ -1,5 +1,5 @@
 // The sums of the squares of the digits of the numbers below 10,000, from
-// which the digit-square step of any 32-bit integer is three look-ups, and
+// which the digit-square step of any integer is a look-up for each four digits, and
 // that of four digits the reader has in hand one.
 #pragma once
 
