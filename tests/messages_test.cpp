@@ -6,6 +6,8 @@
 #include "quoting.h"
 #include "utf8.h"
 
+#include "utf8_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -59,6 +61,37 @@ TEST(Pokaz, QuotesNamesAndItems)
     EXPECT_EQ(pokazElement("a b\"c\\d'e", item), "a b\\x22c\\x5cd'e");
     EXPECT_EQ(pokazElement("a\"b", polishItem), "a\"b");
     EXPECT_EQ(pokazElement(std::string("7\0", 2), item), "7\\x00");
+}
+
+// The start of a text that fits a number of columns, as the progress line
+// is cut short of the terminal's last one: whole characters, up to the
+// last that fits.
+TEST(WKolumnach, TakesWholeCharactersThatFit)
+{
+    const Utf8Locale utf8;
+    struct Case {
+        std::string tekst;
+        std::size_t kolumn;
+        Wycinek wycinek;
+    };
+    const Case cases[] = {
+        {"abcd", 4, {4, 4}},
+        {"abcd", 3, {3, 3}},
+        {"abcd", 0, {0, 0}},
+        {"\u017c\u00f3\u0142w", 3, {6, 3}}, // two bytes a column
+        {"\xc2\x85" "a", 1, {2, 1}},         // a C1 control, unprintable, counts one
+        {"\xff" "ab", 2, {2, 2}},             // so does a byte that begins no character
+    };
+    for (const Case& c : cases) {
+        const Wycinek wycinek = wKolumnach(c.tekst, c.kolumn);
+        EXPECT_EQ(wycinek.bajty, c.wycinek.bajty) << c.tekst << " in " << c.kolumn;
+        EXPECT_EQ(wycinek.kolumny, c.wycinek.kolumny) << c.tekst << " in " << c.kolumn;
+    }
+    // a wide character takes two columns, where the system says how wide
+    if (!naWindows) {
+        EXPECT_EQ(wKolumnach("\u65e5\u672c", 3).bajty, 3U);
+        EXPECT_EQ(wKolumnach("\u65e5\u672c", 4).kolumny, 4U);
+    }
 }
 
 // In a UTF-8 locale, and always on Windows, a name or an item shows the

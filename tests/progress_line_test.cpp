@@ -40,6 +40,10 @@ TEST(Pogrupowana, GroupsAsTheLocaleSays)
         {19781710, {"\033[2J", "\3"}, "19781710"},
         {19781710, {"\n", "\3"}, "19781710"},
         {19781710, {"\u202e", "\3"}, "19781710"},
+        {19781710, {"\u200f", "\3"}, "19781710"},
+        {19781710, {"\u2028", "\3"}, "19781710"},
+        {19781710, {"\u2069", "\3"}, "19781710"},
+        {19781710, {"\u061c", "\3"}, "19781710"},
     };
     const Utf8Locale utf8; // pl_PL.UTF-8's character set
     for (const Case& c : cases) {
@@ -67,6 +71,7 @@ TEST(LiniaPostepu, SaysHowFarAndHowLong)
         {1500, 25, 100, 1.0, "1,500 integers read, 25% of the file, about 0:03 left"},
         {1500, 999, 1000, 65.0, "1,500 integers read, 99% of the file, about 0:00 left"},
         {1500, 10, 1000, 0.65, "1,500 integers read, 1% of the file, about 1:04 left"},
+        {1500, 25, 100, 0.87, "1,500 integers read, 25% of the file, about 0:03 left"}, // 2.61 s, rounded
         {1, 1, 3600, 1.0, "1 integer read, 0% of the file, about 59:59 left"},
         {1, 1, 7508, 1.0, "1 integer read, 0% of the file, about 2:05:07 left"},
         {1, 100, 100, 5.0, "1 integer read, 100% of the file, about 0:00 left"},
