@@ -9,7 +9,7 @@ tostop would stop at its first write there, runs to its end and draws
 nothing; or, with --stdout-terminal or --input-terminal, where standard
 output or the input is the terminal too, the integers typed there, or with
 --without-n, a run of the first 2001 integers only, that the terminal
-shows no progress line. The line is drawn at most a few
+shows no progress line. The line is drawn at most four
 times a second, and leaves the cursor where it found it.
 
     progress.py [--no-terminal | --background | --stdout-terminal | --input-terminal | --without-n |
@@ -223,6 +223,7 @@ def main():
             os.close(master)
         writer.join()
         status = program.wait()
+        ran = time.monotonic() - started
         out.seek(0)
         written = out.read().decode()
         err_file.seek(0)
@@ -262,9 +263,11 @@ def main():
              f"{left!r}")
     if column != 0:
         fail(f"the erased line left the cursor at column {column}")
+    # at most four times a second, from the first second on, and once more
+    # for a draw that the run's end and the timer's share
     draws = len(re.findall("\r[^ \r]", text))
-    if not 1 <= draws <= 8:
-        fail(f"the line was drawn {draws} times in a run of 1.5 s")
+    if not 1 <= draws <= 4 * max(ran - 1, 0) + 2:
+        fail(f"the line was drawn {draws} times in a run of {ran:.2f} s")
     if mode == "terminal" and first_draw is not None and first_draw < 0.9:
         fail(f"the line was drawn {first_draw:.2f} s after the start, not after a second")
     print(f"PASS: the terminal of {columns} columns{f', then {resized},' if resized else ''} showed '{words}', "
