@@ -1,14 +1,20 @@
 // The progress line's figures: a count grouped as a locale groups it, and
-// the time left.
+// the time left; and the line as it is drawn for a file.
+#include "input_source.h"
 #include "progress_line.h"
 #include "utf8_locale.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <regex>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -89,6 +95,54 @@ TEST(CzasPozostaly, ShowsMinutesAndHours)
     EXPECT_EQ(czasPozostaly(3599), "59:59");
     EXPECT_EQ(czasPozostaly(3600), "1:00:00");
     EXPECT_EQ(czasPozostaly(7507), "2:05:07");
+}
+
+// What the row of a terminal shows after `tekst`, drawn on it from its
+// start: each carriage return goes back to the start of the row, and what
+// the text does not write over stays.
+std::string row(const std::string& tekst)
+{
+    std::string wiersz;
+    std::size_t kolumna = 0;
+    for (const char znak : tekst) {
+        if (znak == '\r') {
+            kolumna = 0;
+            continue;
+        }
+        wiersz.resize(std::max(wiersz.size(), kolumna + 1), ' ');
+        wiersz[kolumna++] = znak;
+    }
+    return wiersz.substr(0, wiersz.find_last_not_of(' ') + 1);
+}
+
+// For a regular file the line tells how much of it is read and the time
+// left, and a shorter line blanks what the longer one before it showed.
+// Standard error here is no terminal, so the line takes the default width.
+TEST(Postep, DrawsAFileLineOverTheLastOne)
+{
+    const std::filesystem::path plik = std::filesystem::path(testing::TempDir()) / "wesole_postep.txt";
+    std::ofstream(plik) << std::string(1000, '7');
+    Wejscie wejscie;
+    wejscie.otworz(plik.string());
+    Postep postep(true, wejscie);
+    // nothing in the first second, then at most four times a second
+    testing::internal::CaptureStderr();
+    postep.pokaz(1234567, 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1050));
+    postep.pokaz(1234567, 10);
+    postep.pokaz(1234567, 20);
+    const std::string dluga = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(std::regex_match(dluga, std::regex("\r1234567 integers read, 1% of the file, about [0-9]+:[0-9]{2} left")))
+        << dluga;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    testing::internal::CaptureStderr();
+    postep.pokaz(1, 1000);
+    const std::string krotka = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(row(dluga + krotka), "1 integer read, 100% of the file, about 0:00 left") << krotka;
+    testing::internal::CaptureStderr();
+    postep.wymaz();
+    EXPECT_EQ(row(dluga + krotka + testing::internal::GetCapturedStderr()), "");
+    std::filesystem::remove(plik);
 }
 
 } // namespace
