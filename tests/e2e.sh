@@ -642,6 +642,8 @@ case_progress_line() {
             env LANGUAGE=pl LC_ALL=C.UTF-8 "${run[@]}" || fail "progress line on $columns columns"
     done
     python3 "$source_dir/tests/progress.py" --columns 10 '[0-9]{4} int' "${run[@]}" || fail "progress line on 10 columns"
+    python3 "$source_dir/tests/progress.py" --columns 0 'integers read' "${run[@]}" ||
+        fail "progress line on a terminal that reports no width"
     # and on a terminal made narrower than the line while it shows
     python3 "$source_dir/tests/progress.py" --resize 10 'integers read' "${run[@]}" ||
         fail "progress line on a terminal made 10 columns wide"

@@ -17,8 +17,8 @@ times a second, and leaves the cursor where it found it.
 
 WORDS is a pattern (Python's re) that the progress line must hold
 ("integers read", or r"[0-9],[0-9]{3} integers read"). --columns makes
-the terminal N columns wide (80 otherwise), as a terminal model then
-draws it; --resize makes it N columns wide once the line has been drawn,
+the terminal N columns wide (80 otherwise, and where it reports 0), as a
+terminal model then draws it; --resize makes it N columns wide once the line has been drawn,
 while the writer waits, as a terminal that cuts its rows to the new width
 (as xterm does) then draws it. Exit status 0: as it should be; 1: not, with the reason on
 standard error; 77: this system gives no pseudo-terminal.
@@ -251,7 +251,8 @@ def main():
         fail(f"the terminal never showed '{words}': {text!r}")
     if resized and resize is None:
         fail("the terminal was never resized: the run had ended")
-    rows, column = screen(text, columns, resize)
+    # a terminal that reports no width is taken to be 80 wide
+    rows, column = screen(text, columns or 80, resize)
     if resize:
         # a row that the narrower terminal cut keeps what stood in its last
         # column, which a line that never reaches that column, lest it
