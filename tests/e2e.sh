@@ -38,6 +38,7 @@ declare -A runs_in=(
     [small_stack]=unix                # a stack limit that ulimit sets
     [threads_that_cannot_start]=unix  # an address space that ulimit sets
     [hint_reads_the_folder_once]=unix # strace
+    [failed_read_after_a_long_item]=unix # strace
     [huge_sparse_file]=unix           # the count of the bytes read, apart from Wine's own
     [valgrind]=unix
     [hostile_catalogue]=gettext
@@ -546,6 +547,46 @@ case_threads_after_a_long_item() {
     [ "$status" = 0 ] || fail "-n 3 on a pipe: exit status $status: $(cat got.err)"
     [ "$(cat got.out)" = $'1\t.....1\t..1\t3\t2' ] || fail "-n 3 on a pipe wrote $(cat got.out)"
     [ "$took" -lt 20 ] || fail "-n 3 on a pipe answered after $took s, once the writer had closed"
+}
+
+case_failed_read_after_a_long_item() {
+    # After an item of more than 1 MiB, which sends the rest of the input
+    # to the caller's thread, a read that fails is told, with what was
+    # classified before it written; and a bad item read before the failed
+    # read is the one told. strace fails the 20th read of the file: 1.2 MiB
+    # in with the reads of 64 KiB of the table, 2.3 MiB with those of 128 KiB
+    # of the other forms.
+    command -v strace > /dev/null || skip "strace is not installed (Debian: apt-get install strace)"
+    strace -qq -o /dev/null true 2> /dev/null || skip "this system lets strace trace nothing"
+    sevens() { awk -v n="$1" 'BEGIN { for (i = 0; i < n; i++) print 7 }'; }
+    { fill 1048577 0; printf '1\n'; sevens 1500000; } > long.txt
+    { fill 1048577 0; printf '1\n'; sevens 20000; printf 'x\n'; sevens 1480000; } > bad.txt
+    local file options status
+    for file in long.txt bad.txt; do
+        for options in '-n all' '-n 1200000' '-n all -l'; do
+            # shellcheck disable=SC2206 # the options, word by word
+            local args=($options -j 3 "$file")
+            status=0
+            "${run[@]}" "${args[@]}" > whole.out 2> whole.err || status=$?
+            status=0
+            # (LeakSanitizer cannot run under strace: its check is off there)
+            strace -f -qq -o /dev/null -P "$file" -e trace=read -e inject=read:error=EIO:when=20 \
+                env ASAN_OPTIONS=detect_leaks=0 "${run[@]}" "${args[@]}" > got.out 2> got.err || status=$?
+            grep -v '^strace: ' got.err > said || true
+            [ "$status" = 1 ] || fail "$options $file, the 20th read failing: exit status $status"
+            if [ "$file" = bad.txt ]; then
+                cmp -s whole.out got.out || fail "$options $file: the output differs where a read fails after the bad item"
+                cmp -s whole.err said || fail "$options $file said $(cat said), not $(cat whole.err)"
+                continue
+            fi
+            [ "$(cat said)" = "wesole: $file: Input/output error" ] || fail "$options $file said: $(cat said)"
+            local got
+            got=$(wc -c < got.out)
+            [ "$got" -gt 0 ] && [ "$got" -lt "$(wc -c < whole.out)" ] ||
+                fail "$options $file: $got bytes of $(wc -c < whole.out) written before the failed read"
+            cmp -s -n "$got" got.out whole.out || fail "$options $file: what came before the failed read differs"
+        done
+    done
 }
 
 case_threads_that_cannot_start() {
