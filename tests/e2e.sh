@@ -823,6 +823,13 @@ case_languages() {
         "No such file or directory; did you mean 'liczby.csv'?")"$'\n' file
     run=(env LANGUAGE=de LC_ALL=C.UTF-8 "${english[@]}")
     expect 1 "" $'wesole: liczby.txt: No such file or directory; did you mean \'liczby.csv\'?\n' file
+    # a reason of no row of the program's own, here a loop of symbolic
+    # links, in English in every language, though glibc words it in Polish
+    if [ "$windows" = no ]; then
+        ln -s liczby.txt liczby.txt
+        run=("${polish[@]}")
+        expect 1 "" $'wesole: liczby.txt: Too many levels of symbolic links\n' file
+    fi
 }
 
 case_languages_by_locale() {
