@@ -689,6 +689,8 @@ case_progress_line() {
     python3 "$source_dir/tests/progress.py" --resize 10 'integers read' "${run[@]}" ||
         fail "progress line on a terminal made 10 columns wide"
     python3 "$source_dir/tests/progress.py" --background 'integers read' "${run[@]}" || fail "progress line of a background job"
+    python3 "$source_dir/tests/progress.py" --moved-to-background 'integers read' "${run[@]}" ||
+        fail "progress line of a job moved to the background"
     # nor where standard output or the input is the terminal too, nor
     # without -n
     python3 "$source_dir/tests/progress.py" --stdout-terminal 'integers read' "${run[@]}" ||

@@ -6,14 +6,16 @@ and that the line is gone at the end, no row of it left behind; or, with
 --no-terminal, that standard error, then a file, shows nothing at all; or,
 with --background, that a background job of that terminal, which stty
 tostop would stop at its first write there, runs to its end and draws
-nothing; or, with --stdout-terminal or --input-terminal, where standard
+nothing, or with --moved-to-background that one drawn in the foreground
+and then moved to the background writes nothing more, not even its
+erase; or, with --stdout-terminal or --input-terminal, where standard
 output or the input is the terminal too, the integers typed there, or with
 --without-n, a run of the first 2001 integers only, that the terminal
 shows no progress line. The line is drawn at most four
 times a second, and leaves the cursor where it found it.
 
-    progress.py [--no-terminal | --background | --stdout-terminal | --input-terminal | --without-n |
-                 --columns N | --resize N] WORDS COMMAND...
+    progress.py [--no-terminal | --background | --moved-to-background | --stdout-terminal |
+                 --input-terminal | --without-n | --columns N | --resize N] WORDS COMMAND...
 
 WORDS is a pattern (Python's re) that the progress line must hold
 ("integers read", or r"[0-9],[0-9]{3} integers read"). --columns makes
@@ -102,9 +104,11 @@ def screen(output, columns, resize=None):
     return ["".join(r) for r in rows], column
 
 
-def background(command):
+def background(command, moved=False):
     """Runs `command` as a background job of a terminal of its own, with
-    tostop set there, and gives its exit status, or "stopped"."""
+    tostop set there, and gives its exit status, or "stopped"; or, where
+    `moved`, as the foreground job, which the shell then moves to the
+    background once its line is drawn, as Ctrl-Z and bg would."""
     master, slave = pty.openpty()
     name = os.ttyname(slave)
     leader = os.fork()
@@ -116,15 +120,28 @@ def background(command):
         attributes[3] |= termios.TOSTOP
         termios.tcsetattr(terminal_fd, termios.TCSANOW, attributes)
         feed, into = os.pipe()
+        go = threading.Event()
         job = os.fork()
         if job == 0:
             os.setpgid(0, 0)  # a job of its own, not the foreground one
+            if moved:
+                signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+                os.tcsetpgrp(terminal_fd, os.getpgrp())
+                signal.signal(signal.SIGTTOU, signal.SIG_DFL)
             os.dup2(feed, 0)
             os.dup2(os.open(os.devnull, os.O_WRONLY), 1)
             os.dup2(terminal_fd, 2)
             os.execvp(command[0], command)
         os.close(feed)
-        write_slowly(os.fdopen(into, "wb"))
+        pause = (threading.Event(), threading.Event()) if moved else None
+        writer = threading.Thread(target=write_slowly, args=(os.fdopen(into, "wb"), LINES, pause))
+        writer.start()
+        if moved:  # after 1.2 s, the line drawn: the shell takes the terminal back
+            pause[0].wait()
+            signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+            os.tcsetpgrp(terminal_fd, os.getpgrp())
+            pause[1].set()
+        writer.join()
         _, status = os.waitpid(job, os.WUNTRACED)
         if os.WIFSTOPPED(status):
             os.kill(job, signal.SIGKILL)
@@ -149,8 +166,8 @@ def background(command):
 def main():
     arguments = sys.argv[1:]
     mode, columns, resized = "terminal", 80, None
-    if arguments[:1] in (["--no-terminal"], ["--background"], ["--stdout-terminal"], ["--input-terminal"],
-                         ["--without-n"]):
+    if arguments[:1] in (["--no-terminal"], ["--background"], ["--moved-to-background"], ["--stdout-terminal"],
+                         ["--input-terminal"], ["--without-n"]):
         mode = arguments.pop(0)[2:]
     elif arguments[:1] == ["--columns"]:
         columns = int(arguments[1])
@@ -160,17 +177,19 @@ def main():
         arguments = arguments[2:]
     terminal = mode != "no-terminal"
     words, command = arguments[0], arguments[1:] + (["-"] if mode == "without-n" else ["-n", "all", "-"])
-    if mode == "background":
+    if mode in ("background", "moved-to-background"):
         try:
-            status, shown = background(command)
+            status, shown = background(command, mode == "moved-to-background")
         except OSError as error:
             print(f"no pseudo-terminal here: {error}")
             sys.exit(77)
         if status != 0:
-            fail(f"the background job ended {status}, standard error {shown!r}")
-        if shown:
+            fail(f"the {mode} job ended {status}, standard error {shown!r}")
+        if mode == "background" and shown:
             fail(f"the background job drew {shown!r}")
-        print("PASS: a background job under tostop ran to its end and drew nothing")
+        if mode == "moved-to-background" and not re.search(words, shown):
+            fail(f"the job never showed '{words}' in the foreground: {shown!r}")
+        print(f"PASS: a job under tostop ({mode}) ran to its end and drew nothing in the background")
         return
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err_file:
         if terminal:
