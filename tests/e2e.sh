@@ -39,6 +39,7 @@ declare -A runs_in=(
     [threads_that_cannot_start]=unix  # an address space that ulimit sets
     [hint_reads_the_folder_once]=unix # strace
     [failed_read_after_a_long_item]=unix # strace
+    [failed_read_cutting_an_item]=unix   # strace
     [huge_sparse_file]=unix           # the count of the bytes read, apart from Wine's own
     [valgrind]=unix
     [hostile_catalogue]=gettext
@@ -587,6 +588,28 @@ case_failed_read_after_a_long_item() {
             cmp -s -n "$got" got.out whole.out || fail "$options $file: what came before the failed read differs"
         done
     done
+}
+
+case_failed_read_cutting_an_item() {
+    # A read that fails right after a bad item that it cuts short, "7x" at
+    # byte 425984, where the reads of 64 KiB of one thread and of 128 KiB
+    # of threads both end: on threads the same output, message and status
+    # as on one.
+    command -v strace > /dev/null || skip "strace is not installed (Debian: apt-get install strace)"
+    strace -qq -o /dev/null true 2> /dev/null || skip "this system lets strace trace nothing"
+    awk 'BEGIN { for (i = 0; i < 212991; i++) print 7; printf "7x"; for (i = 0; i < 200000; i++) print "9 7" }' > cut.txt
+    local threads when status
+    for threads in 1 3; do
+        when=$([ "$threads" = 1 ] && echo 8 || echo 5) status=0
+        strace -f -qq -o /dev/null -P cut.txt -e trace=read -e inject=read:error=EIO:when="$when" \
+            env ASAN_OPTIONS=detect_leaks=0 "${run[@]}" -n all -j "$threads" cut.txt > "got$threads.out" 2> got.err ||
+            status=$?
+        grep -v '^strace: ' got.err > "said$threads" || true
+        echo "$status" >> "said$threads"
+    done
+    [ "$(wc -c < got1.out)" -gt 0 ] || fail "nothing written before the failed read"
+    cmp -s got1.out got3.out || fail "-j 3 wrote $(wc -c < got3.out) bytes before the failed read, -j 1 $(wc -c < got1.out)"
+    cmp -s said1 said3 || fail "-j 3 said $(cat said3), -j 1 $(cat said1)"
 }
 
 case_threads_that_cannot_start() {
