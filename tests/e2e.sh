@@ -40,6 +40,7 @@ declare -A runs_in=(
     [hint_reads_the_folder_once]=unix # strace
     [failed_read_after_a_long_item]=unix # strace
     [failed_read_cutting_an_item]=unix   # strace
+    [out_of_memory_on_a_thread]=unix     # LD_PRELOAD
     [huge_sparse_file]=unix           # the count of the bytes read, apart from Wine's own
     [valgrind]=unix
     [hostile_catalogue]=gettext
@@ -610,6 +611,53 @@ case_failed_read_cutting_an_item() {
     [ "$(wc -c < got1.out)" -gt 0 ] || fail "nothing written before the failed read"
     cmp -s got1.out got3.out || fail "-j 3 wrote $(wc -c < got3.out) bytes before the failed read, -j 1 $(wc -c < got1.out)"
     cmp -s said1 said3 || fail "-j 3 said $(cat said3), -j 1 $(cat said1)"
+}
+
+case_out_of_memory_on_a_thread() {
+    # Where a thread that classifies runs out of memory, the run ends with
+    # the message of it and exit status 1, the output of the pieces before
+    # it written. A malloc put before the C library's fails every request
+    # of 64 KiB or more of the threads but the main one after their eighth.
+    command -v cc > /dev/null || skip "no C compiler to build the failing malloc"
+    cat > failing_malloc.c <<'END'
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <stdatomic.h>
+#include <stdlib.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+static atomic_int large;
+void* malloc(size_t n)
+{
+    static void* (*real)(size_t);
+    if (!real) {
+        real = (void* (*)(size_t))dlsym(RTLD_NEXT, "malloc");
+    }
+    if (n >= 65536 && syscall(SYS_gettid) != getpid() && atomic_fetch_add(&large, 1) >= 8) {
+        return NULL;
+    }
+    return real(n);
+}
+END
+    cc -shared -fPIC -O2 failing_malloc.c -o failing_malloc.so -ldl 2> /dev/null || skip "cc cannot build a shared library here"
+    printf '7\n' > one.txt
+    LD_PRELOAD=$PWD/failing_malloc.so "${run[@]}" -n all one.txt > /dev/null 2>&1 ||
+        skip "this build takes no malloc of its own (a sanitizer's)"
+    awk 'BEGIN { for (i = 1; i <= 400000; i++) printf "%d\n", (i * 2654435761) % 2147483647 + 1 }' > big.txt
+    "${run[@]}" -n all -j 3 big.txt > whole.out
+    # which piece fails turns on the threads' pace: where it is the first,
+    # nothing comes before it, which five runs in a row would not all meet
+    local try status written=0
+    for try in 1 2 3 4 5; do
+        status=0
+        LD_PRELOAD=$PWD/failing_malloc.so "${run[@]}" -n all -j 3 big.txt > got.out 2> got.err || status=$?
+        [ "$status" = 1 ] || fail "out of memory on a thread: exit status $status"
+        [ "$(cat got.err)" = "wesole: std::bad_alloc" ] || fail "out of memory on a thread said: $(cat got.err)"
+        written=$(wc -c < got.out)
+        cmp -s -n "$written" got.out whole.out || fail "what came before the failure differs from the output"
+        [ "$written" = 0 ] || break
+    done
+    [ "$written" -gt 0 ] || fail "out of memory on a thread: nothing written before it, five times"
 }
 
 case_threads_that_cannot_start() {
