@@ -520,7 +520,7 @@ case_threads_after_a_long_item() {
     # ends.
     { fill 1048577 0; printf '1\n2\n'; repeat $'7\n' 40000; printf '3 x 4\n'; } > long.txt
     local options status want said
-    for options in '-n all' '-n all -l'; do
+    for options in '-n 30000' '-n 30000 -l' '-n all' '-n all -l'; do
         # shellcheck disable=SC2206 # the options, word by word
         local args=($options long.txt)
         status=0
