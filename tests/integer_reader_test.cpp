@@ -108,13 +108,13 @@ TEST(Czytnik, ReadsIntegersInAnyLayout)
         {"12345678901234567890 012345678901234567890 10000000000000000000",
          {12345678901234567890u, 12345678901234567890u, 10000000000000000000u}},
     };
-    // and with more than 16 bytes after them, which a read takes eight
+    // and with at least 24 bytes after them, which a read takes eight
     // bytes at a time
-    const std::string after = " " + repeat("1 ", 9);
+    const std::string after = " " + repeat("1 ", 12);
     for (const auto& c : cases) {
         EXPECT_EQ(read(c.text), c.liczby) << "text: " << c.text;
         Liczby more = c.liczby;
-        more.insert(more.end(), 9, 1);
+        more.insert(more.end(), 12, 1);
         EXPECT_EQ(read(c.text + after), more) << "text: " << c.text << after;
     }
 }
@@ -334,9 +334,9 @@ TEST(Czytnik, NamesTheFirstBadItem)
         {repeat("9", 100) + "x", "liczby.txt:1: \"" + repeat("9", 40) + "..." + notInteger},
         {repeat("\x01", 45), "liczby.txt:1: \"" + repeat("\\x01", 40) + "..." + notInteger},
     };
-    // and each as it stands and with more than 16 bytes after it, which a
+    // and each as it stands and with at least 24 bytes after it, which a
     // read takes eight bytes at a time
-    const std::string after = " " + repeat("1 ", 9);
+    const std::string after = " " + repeat("1 ", 12);
     for (const auto& c : cases) {
         EXPECT_EQ(errorOf(c.text), c.message) << "text: " << c.text;
         EXPECT_EQ(errorOf(c.text + after), c.message) << "text: " << c.text << after;
