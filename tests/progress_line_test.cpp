@@ -122,26 +122,28 @@ TEST(Postep, DrawsAFileLineOverTheLastOne)
 {
     const std::filesystem::path plik = std::filesystem::path(testing::TempDir()) / "wesole_postep.txt";
     std::ofstream(plik) << std::string(1000, '7');
-    Wejscie wejscie;
-    wejscie.otworz(plik.string());
-    Postep postep(true, wejscie);
-    // nothing in the first second, then at most four times a second
-    testing::internal::CaptureStderr();
-    postep.pokaz(1234567, 10);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1050));
-    postep.pokaz(1234567, 10);
-    postep.pokaz(1234567, 20);
-    const std::string dluga = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(std::regex_match(dluga, std::regex("\r1234567 integers read, 1% of the file, about [0-9]+:[0-9]{2} left")))
-        << dluga;
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    testing::internal::CaptureStderr();
-    postep.pokaz(1, 1000);
-    const std::string krotka = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(row(dluga + krotka), "1 integer read, 100% of the file, about 0:00 left") << krotka;
-    testing::internal::CaptureStderr();
-    postep.wymaz();
-    EXPECT_EQ(row(dluga + krotka + testing::internal::GetCapturedStderr()), "");
+    {
+        Wejscie wejscie;
+        wejscie.otworz(plik.string());
+        Postep postep(true, wejscie);
+        // nothing in the first second, then at most four times a second
+        testing::internal::CaptureStderr();
+        postep.pokaz(999, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1050));
+        postep.pokaz(999, 10);
+        postep.pokaz(999, 20);
+        const std::string dluga = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(std::regex_match(dluga, std::regex("\r999 integers read, 1% of the file, about [0-9]+:[0-9]{2} left")))
+            << dluga;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        testing::internal::CaptureStderr();
+        postep.pokaz(1, 1000);
+        const std::string krotka = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(row(dluga + krotka), "1 integer read, 100% of the file, about 0:00 left") << krotka;
+        testing::internal::CaptureStderr();
+        postep.wymaz();
+        EXPECT_EQ(row(dluga + krotka + testing::internal::GetCapturedStderr()), "");
+    } // the file closed, which Windows removes only then
     std::filesystem::remove(plik);
 }
 
