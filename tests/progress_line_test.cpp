@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -133,7 +132,12 @@ TEST(Postep, DrawsAFileLineOverTheLastOne)
         postep.pokaz(999, 10);
         postep.pokaz(999, 20);
         const std::string dluga = testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(std::regex_match(dluga, std::regex("\r999 integers read, 1% of the file, about [0-9]+:[0-9]{2} left")))
+        // once, with the time left at that pace, M:SS
+        const std::string przed = "\r999 integers read, 1% of the file, about ", po = " left";
+        const std::string czas = dluga.substr(std::min(przed.size(), dluga.size()));
+        EXPECT_TRUE(dluga.starts_with(przed) && czas.ends_with(po) && czas.size() >= po.size() + 4 &&
+                    czas.find_first_not_of("0123456789:") == czas.size() - po.size() &&
+                    czas[czas.size() - po.size() - 3] == ':')
             << dluga;
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         testing::internal::CaptureStderr();
