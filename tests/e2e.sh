@@ -475,6 +475,46 @@ case_threads_same_bytes() {
     expect 0 "${want%.}" "" pipe -n all -l -j 4 -
 }
 
+case_against_the_plain_reader() {
+    # The table on one thread and on many is the one that the tests' plain
+    # reader makes (plain_table), which reads every input the same way with
+    # no pieces: so a fault in the cutting that both thread counts share
+    # still shows. Files of more than 1 MiB, which threads read, with 64-bit
+    # integers, blanks of every kind, CR LF, a byte-order mark, UTF-16, an
+    # item of 2 MiB after some lines, which the caller's thread reads, and a
+    # bad item; and through a pipe.
+    [ -n "${WESOLE_PLAIN_TABLE:-}" ] || skip "WESOLE_PLAIN_TABLE does not name the plain reader's program"
+    local plain=("${run[@]:0:${#run[@]}-1}" "$WESOLE_PLAIN_TABLE")
+    awk 'BEGIN { split(" |\t|\n|\r\n|  \v|\f", blank, "|")
+        for (i = 1; i <= 250000; i++) {
+            if (i % 4) printf "%d", (i * 2654435761) % 4294967295 + 1
+            else printf "%d%010d", (i * 2654435761) % 1844674407, (i * 40503) % 10000000000
+            printf "%s", blank[i % 6 + 1] } }' > big.txt
+    { printf '\xef\xbb\xbf'; cat big.txt; printf '\n13 +007 x\n5\n'; } > bad.txt
+    { head -n 3000 big.txt; fill 2097152 0; printf '1\r\n'; cat big.txt; printf '\n0x7\n'; } > long.txt
+    python3 -c 'import sys; sys.stdout.buffer.write(open("big.txt", "rb").read().decode().encode("utf-16"))' > utf16.txt
+    local count file threads
+    for count in all 123457; do
+        for file in big.txt bad.txt long.txt utf16.txt; do
+            local status=0 want said
+            "${plain[@]}" "$count" "$file" > plain.out 2> plain.err || status=$?
+            as_unix_lines plain.err
+            want=$(cat plain.out; echo .) said=$(cat plain.err; echo .)
+            [ "$(wc -l < plain.out)" -gt 100000 ] || fail "the plain reader wrote $(wc -l < plain.out) rows of $file"
+            for threads in 1 7; do
+                echo "-n $count -l -j $threads $file"
+                expect "$status" "${want%.}" "${said%.}" file -n "$count" -l -j "$threads" "$file"
+            done
+        done
+    done
+    cp bad.txt stdin
+    "${plain[@]}" all - < bad.txt > plain.out 2> plain.err || true
+    as_unix_lines plain.err
+    want=$(cat plain.out; echo .) said=$(cat plain.err; echo .)
+    echo "-n all -l -j 7 - from a pipe"
+    expect 1 "${want%.}" "${said%.}" pipe -n all -l -j 7 -
+}
+
 case_against_factor() {
     # The prime column of the table for a million integers drawn evenly
     # over the bit lengths 33 to 64, and the hard cases of the test there,
