@@ -181,6 +181,9 @@ int zglosBlad(const Blad& blad, const std::string& plik)
 // on. A failed write ends the run.
 bool klasyfikuj(const Polecenie& polecenie)
 {
+    if (polecenie.ile) {
+        wiekszyPotok(1); // for an output written a block at a time as it is read
+    }
     std::optional<ListaNazw> lista;
     if (polecenie.listaPlikow) {
         lista.emplace(*polecenie.listaPlikow);

@@ -41,6 +41,12 @@ std::span<const char* const> argumentyProgramu(int argc, char** argv);
 // end it, as Windows users type it. Elsewhere there is nothing to do.
 void jakoBajty(int deskryptor);
 
+// Asks for a pipe of 1 MiB where `deskryptor` is a pipe that holds less,
+// so that a writer of many blocks and its reader wake each other a
+// sixteenth as often as with Linux's 64 KiB. Where the system refuses, or
+// has no such request, the pipe stays as it is.
+void wiekszyPotok(int deskryptor);
+
 // Whether `deskryptor` is a terminal (a console on Windows); how many
 // columns wide it is, where it says; and whether this process may write
 // to it: not when it is the process's controlling terminal and the

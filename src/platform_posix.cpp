@@ -30,6 +30,19 @@ void jakoBajty(int)
 {
 }
 
+void wiekszyPotok(int deskryptor)
+{
+#ifdef F_SETPIPE_SZ
+    constexpr int megabajt = 1 << 20;
+    struct stat o {};
+    if (fstat(deskryptor, &o) == 0 && S_ISFIFO(o.st_mode) && fcntl(deskryptor, F_GETPIPE_SZ) < megabajt) {
+        fcntl(deskryptor, F_SETPIPE_SZ, megabajt); // a refusal (EPERM, EBUSY) leaves it as it was
+    }
+#else
+    (void)deskryptor;
+#endif
+}
+
 bool terminal(int deskryptor)
 {
     return isatty(deskryptor) != 0;

@@ -62,6 +62,10 @@ void jakoBajty(int deskryptor)
     _setmode(deskryptor, _O_BINARY);
 }
 
+void wiekszyPotok(int)
+{
+}
+
 bool terminal(int deskryptor)
 {
     return _isatty(deskryptor) != 0;

@@ -32,6 +32,7 @@ skip() {
 declare -A runs_in=(
     [standard_input_as_it_comes]=unix # FIFOs
     [non_blocking]=unix               # non-blocking pipes
+    [pipe_of_a_mebibyte]=unix         # F_SETPIPE_SZ
     [progress_line]=unix              # a pseudo-terminal
     [input_output_error]=unix         # /proc/self/mem
     [failed_read_after_output]=unix   # a TCP connection as standard input
@@ -876,6 +877,51 @@ case_slow_pipe() {
         [ "$(cat "got$threads.out")" = $'1\t.....1\t4\t..1\t.......4\t3\t2' ] ||
             fail "-j $threads wrote $(cat "got$threads.out")"
         [ "$took" -lt 4 ] || fail "-j $threads answered after $took s, once the writer had closed"
+    done
+}
+
+case_pipe_of_a_mebibyte() {
+    # An output written as it is read asks for a pipe of 1 MiB before its
+    # first byte, with the same bytes in it; a larger pipe, where this
+    # user may make one (CAP_SYS_RESOURCE), stays as large; and the output
+    # of a run of 2001 integers, written once, leaves the pipe as it is.
+    seq 200000 > big.txt
+    local size options
+    for size in 65536 2097152; do
+        for options in '-n all' ''; do
+            # shellcheck disable=SC2086 # the options, word by word
+            "${run[@]}" $options big.txt > want.out
+            # shellcheck disable=SC2086 # the options, word by word
+            python3 - "$size" "${run[@]}" $options big.txt > got.out <<'END' || fail "$options: $(cat got.out)"
+import fcntl, os, subprocess, sys
+F_SETPIPE_SZ, F_GETPIPE_SZ = 1031, 1032
+reader, writer = os.pipe()
+try:
+    fcntl.fcntl(writer, F_SETPIPE_SZ, int(sys.argv[1]))
+except PermissionError:
+    print("skip")
+    sys.exit(0)
+before = fcntl.fcntl(writer, F_GETPIPE_SZ)
+wesole = subprocess.Popen(sys.argv[2:], stdout=writer)
+os.close(writer)
+with os.fdopen(reader, "rb") as pipe:
+    first = pipe.read(1)
+    after = fcntl.fcntl(pipe.fileno(), F_GETPIPE_SZ)
+    written = first + pipe.read()
+status = wesole.wait()
+open("piped.out", "wb").write(written)
+print(before, after, status)
+END
+            local got
+            got=$(cat got.out)
+            [ "$got" != skip ] || continue
+            local before after status want_size=$size
+            read -r before after status <<< "$got"
+            [ -z "$options" ] || [ "$size" -ge 1048576 ] || want_size=1048576
+            [ "$status" = 0 ] || fail "'$options': exit status $status"
+            [ "$after" = "$want_size" ] || fail "'$options' into a pipe of $before bytes: $after, not $want_size"
+            cmp -s want.out piped.out || fail "'$options': other bytes through the pipe"
+        done
     done
 }
 
