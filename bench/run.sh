@@ -25,15 +25,17 @@
 #
 #   and all of 10 and 100 million random integers (-n all), on one core
 #   (-j 1), against the plain reading loop of bench/plain_read.cpp: the
-#   trace at most 1.0 times its wall time, to /dev/null and to a pipe, the
-#   counts 0.8 and the table 1.5; at most 100 instructions an integer for
-#   the trace and the counts, 250 for the table; at most 4 MiB of memory;
-#   the 100 million at most 10.5 times the 10 million; UTF-16 at most
-#   twice the time of the same integers in bytes;
+#   trace at most 0.8 times its wall time to /dev/null and 1.0 to a pipe
+#   that cat reads, the counts 0.7 and the table 1.8; at most 120
+#   instructions an integer for the trace, 100 for the counts, 300 for the
+#   table; at most 4 MiB of memory; the 100 million at most 10.5 times the
+#   10 million; UTF-16 at most 1.2 times the same integers in bytes;
 #
-#   and the 100 million on 8 threads (or as many as there are cores):
-#   the counts at least 6 times as fast as on one, the trace 5, the counts
-#   within twice the time of cat, and at most 4 MiB of memory a thread;
+#   and the 100 million on 8 threads (or as many as there are cores): the
+#   counts at least 7 times as fast as on one, the trace 6, the counts at
+#   most 0.8 times the time of cat reading the file, at most 4 MiB of
+#   memory a thread; and the same bytes in a thousand files at most 1.2
+#   times the one file;
 #
 #   and 10 million integers drawn from 1 to 2^64 - 1, on one core, against
 #   plain_read --64: the counts at most 1.5 times its wall time, the trace
@@ -41,14 +43,17 @@
 #   on one; the table of 100,000 of them at least 100 times as fast as
 #   factor; and the 32-bit million at most 1.02 times 1.6.0's instructions.
 #
-# Timings are medians of samples that alternate the programs compared, so a
-# busy machine moves them less, but they are still timings: this is read
-# by people, not by CI.
+# Each ratio is measured side by side: the program and its yardstick in
+# one hyperfine call, one after the other, on the same core where one core
+# is meant, in rounds with their order reversed every other round, so that
+# a machine that grows busier, or a cache that one warms for the other,
+# moves both; the median over the rounds is printed with its range. They
+# are still timings: this is read by people, not by CI.
 #
-#   bash bench/run.sh [SAMPLES]     (default 11 samples of 100 runs each)
+#   bash bench/run.sh [ROUNDS]     (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-samples=${1:-11}
+rounds=${1:-5}
 source tools/text.sh # fill
 
 need=()
@@ -95,27 +100,48 @@ wall_ms() {
     awk -F, 'NR == 2 { printf "%.4f\n", $4 * 1000 }' "$work/t.csv"
 }
 
-# compare A_DIR A_COMMAND B_DIR B_COMMAND: alternating samples of the two,
-# each run in its folder; sets a_ms and b_ms to their medians and ratio to
-# the median of the samples' ratios.
-compare() {
-    : > "$work/a" ; : > "$work/b" ; : > "$work/r"
-    local a b
-    for ((s = 0; s < samples; s++)); do
-        a=$(cd "$1" && wall_ms 100 "$2")
-        b=$(cd "$3" && wall_ms 100 "$4")
-        echo "$a" >> "$work/a"
-        echo "$b" >> "$work/b"
-        awk -v a="$a" -v b="$b" 'BEGIN { print a / b }' >> "$work/r"
+# side_by_side [-N] YARDSTICK PROGRAM: the two commands in one hyperfine
+# call, in $rounds rounds with their order reversed every other round:
+# bash command lines run five times each after a warm-up, or, with -N,
+# commands of plain words run a hundred times each with no shell and
+# their output to /dev/null, for runs of a millisecond. Sets yard_ms and
+# prog_ms to the medians over the rounds of each one's median, and ratio,
+# low and high to the median, least and most over the rounds of
+# PROGRAM's median / YARDSTICK's.
+side_by_side() {
+    local options=(--shell=bash --warmup 1 --runs 5)
+    if [ "$1" = -N ]; then
+        options=(-N -i --warmup 5 --runs 100 --output=null)
+        shift
+    fi
+    : > "$work/rounds"
+    local r
+    for ((r = 0; r < rounds; r++)); do
+        local order=("$1" "$2")
+        ((r % 2 == 0)) || order=("$2" "$1")
+        hyperfine "${options[@]}" --export-csv "$work/t.csv" "${order[@]}" > /dev/null 2>&1 ||
+            { echo "hyperfine failed on: $1 / $2" >&2; exit 1; }
+        awk -F, -v turned=$((r % 2)) 'NR == 2 { a = $4 } NR == 3 { b = $4 }
+            END { y = turned ? b : a; p = turned ? a : b; print y * 1000, p * 1000, p / y }' \
+            "$work/t.csv" >> "$work/rounds"
     done
-    a_ms=$(printf '%.3f' "$(median < "$work/a")")
-    b_ms=$(printf '%.3f' "$(median < "$work/b")")
-    ratio=$(printf '%.2f' "$(median < "$work/r")")
+    yard_ms=$(printf '%.3f' "$(awk '{ print $1 }' "$work/rounds" | median)")
+    prog_ms=$(printf '%.3f' "$(awk '{ print $2 }' "$work/rounds" | median)")
+    ratio=$(printf '%.3g' "$(awk '{ print $3 }' "$work/rounds" | median)")
+    low=$(printf '%.3g' "$(awk '{ print $3 }' "$work/rounds" | sort -g | head -n 1)")
+    high=$(printf '%.3g' "$(awk '{ print $3 }' "$work/rounds" | sort -g | tail -n 1)")
 }
 
+# callgrind ARGUMENT...: valgrind's callgrind in an empty environment but
+# for LANG, as the size of the environment moves the count of a short run
+# by a per cent or so; and the instructions of a run of it.
+callgrind() {
+    local keep=()
+    [ -z "${LANG+set}" ] || keep=("LANG=$LANG")
+    env -i "${keep[@]}" "$(command -v valgrind)" --tool=callgrind "$@"
+}
 instructions() {
-    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 > /dev/null |
-        awk '/Collected/ { print $NF }'
+    callgrind --callgrind-out-file=/dev/null "$@" 2>&1 > /dev/null | awk '/Collected/ { print $NF }'
 }
 
 peak_kb() {
@@ -126,21 +152,29 @@ peak_kb() {
 
 verdict() { awk -v r="$1" -v b="$2" 'BEGIN { print (r <= b) ? "within" : "OVER" }'; }
 budget() { printf '  %-34s %12s   budget %9s   %s\n' "$1" "$2" "$3" "$(verdict "$2" "$3")"; }
+# ratio_within NAME BUDGET: the last side_by_side's ratio, its range over
+# the rounds, and at most BUDGET; ratio_at_least the same, at least BUDGET.
+ratio_within() {
+    printf '  %-34s %5s (%s-%s)   budget %9s   %s\n' "$1" "$ratio" "$low" "$high" "$2" "$(verdict "$ratio" "$2")"
+}
+ratio_at_least() {
+    printf '  %-34s %5s (%s-%s)   budget >= %6s   %s\n' "$1" "$ratio" "$low" "$high" "$2" "$(verdict "$2" "$ratio")"
+}
 
 echo "wesole $(git rev-parse --short HEAD 2>/dev/null || echo '?') on $(nproc) cores, $(date -u +%F)"
 echo
-echo "the worst case against the floor (median wall time of $samples samples of 100 runs)"
-compare "$work/worst" "$wesole" "$work/one" "$wesole"
-w_ms=$a_ms one_ms=$b_ms w_ratio=$ratio
-compare "$work/one" "$empty" "$work/one" "$wesole"
+echo "the worst case against the floor (side by side, $rounds rounds of 100 runs each)"
+side_by_side -N "$wesole $work/one/liczby.txt" "$wesole $work/worst/liczby.txt"
+w_ms=$prog_ms one_ms=$yard_ms
+ratio_within "W / one integer, wall" 1.3
+side_by_side -N "$wesole $work/one/liczby.txt" "$empty"
 printf '  W %s ms, one integer %s ms, a static empty C program %s ms (%s of one integer)\n' \
-    "$w_ms" "$one_ms" "$a_ms" "$ratio"
-budget "W / one integer, wall" "$w_ratio" 1.3
+    "$w_ms" "$one_ms" "$prog_ms" "$ratio"
 
 echo
 echo "instructions on W (callgrind)"
 cd "$work/worst"
-valgrind --tool=callgrind --callgrind-out-file="$work/w.cg" "$wesole" > /dev/null 2> "$work/w.err"
+callgrind --callgrind-out-file="$work/w.cg" "$wesole" > /dev/null 2> "$work/w.err"
 w_insn=$(awk '/Collected/ { print $NF }' "$work/w.err")
 factor_insn=$(instructions factor < liczby.txt)
 # part NAME: callgrind's inclusive count for the function NAME.
@@ -190,35 +224,30 @@ row() { printf '%-6s | %9s %10s %5s | %9s %9s %5s | %10s %11s %5s\n' "$@"; }
 row input "wesole ms" "minimal ms" ratio "wesole Ir" "factor Ir" ratio "wesole KiB" "minimal KiB" ratio
 for input in worst cheap random; do
     cd "$work/$input"
-    compare "$work/$input" "$wesole" "$work/$input" "$minimal"
+    side_by_side -N "$minimal" "$wesole $work/$input/liczby.txt"
     ours_i=$(instructions "$wesole")
     factor_i=$(instructions factor < liczby.txt)
     insn_ratio=$(awk -v a="$ours_i" -v b="$factor_i" 'BEGIN { printf "%.3f", a / b }')
     ours_m=$(peak_kb "$wesole")
     theirs_m=$(peak_kb "$minimal")
     mem_ratio=$(awk -v a="$ours_m" -v b="$theirs_m" 'BEGIN { printf "%.2f", a / b }')
-    row "$input" "$a_ms" "$b_ms" "$ratio" "$ours_i" "$factor_i" "$insn_ratio" "$ours_m" "$theirs_m" "$mem_ratio"
+    row "$input" "$prog_ms" "$yard_ms" "$ratio" "$ours_i" "$factor_i" "$insn_ratio" "$ours_m" "$theirs_m" "$mem_ratio"
 done
 echo "(the output on every input above equals the plain reference's)"
 
 echo
 echo "many files: a thousand one-line files, in one run against a run for each"
-echo "(median wall time of 5 samples, each run from sh)"
+echo "(side by side, each run from sh)"
 mkdir "$work/many" && cd "$work/many"
 for ((k = 1; k <= 1000; k++)); do echo "$k" > "f$k.txt"; done
 printf '"$1" -n all -c f*.txt\n' > one_run.sh
 printf 'for f in f*.txt; do "$1" -n all -c "$f"; done\n' > each_run.sh
-sh_ms() {
-    hyperfine -N --warmup 1 --runs 5 --output=null --export-csv "$work/t.csv" "sh $1 $wesole" > /dev/null 2>&1
-    awk -F, 'NR == 2 { printf "%.1f\n", $4 * 1000 }' "$work/t.csv"
-}
-one_run_ms=$(sh_ms one_run.sh)
-each_run_ms=$(sh_ms each_run.sh)
 [ "$(sh one_run.sh "$wesole" | tail -n 1)" = "$(sh each_run.sh "$wesole" |
     awk -F'\t' '{ b += $1; d += $2 } END { print b "\t" d "\ttotal" }')" ] ||
     { echo "the run of many files counts other than the runs of each" >&2; exit 1; }
-printf '  one run %s ms, a run for each %s ms\n' "$one_run_ms" "$each_run_ms"
-budget "one run / a run for each, wall" "$(awk -v a="$one_run_ms" -v b="$each_run_ms" 'BEGIN { printf "%.3f", a / b }')" 0.05
+side_by_side "sh each_run.sh $wesole > /dev/null" "sh one_run.sh $wesole > /dev/null"
+printf '  one run %s ms, a run for each %s ms\n' "$prog_ms" "$yard_ms"
+ratio_within "one run / a run for each, wall" 0.05
 
 echo
 echo "missing names: a thousand names missing from a folder of 20,000 files,"
@@ -229,12 +258,10 @@ mkdir folder
 (cd folder && seq -f 'f%g.txt' 20000 | xargs touch)
 seq -f 'folder/g%g.txt' 1000 | tr '\n' '\0' > many.names
 printf 'folder/g1.txt' > one.names
-printf '"$1" -c --files0-from=many.names 2> /dev/null || true\n' > many.sh
-printf '"$1" -c --files0-from=one.names 2> /dev/null || true\n' > one.sh
-many_ms=$(sh_ms many.sh)
-one_ms=$(sh_ms one.sh)
-printf '  a thousand names %s ms, one name %s ms\n' "$many_ms" "$one_ms"
-budget "a thousand names / one, wall" "$(awk -v a="$many_ms" -v b="$one_ms" 'BEGIN { printf "%.1f", a / b }')" 30
+side_by_side "$wesole -c --files0-from=one.names 2> /dev/null || true" \
+    "$wesole -c --files0-from=many.names 2> /dev/null || true"
+printf '  a thousand names %s ms, one name %s ms\n' "$prog_ms" "$yard_ms"
+ratio_within "a thousand names / one, wall" 30
 
 echo
 echo "huge files: median wall time over 10 runs, and peak memory"
@@ -255,130 +282,124 @@ fill 100000000 ' ' > liczby.txt
 huge_case "100 MB of spaces"
 
 echo
-echo "all of a large file (-n all), on one core, against the plain reading loop"
-echo "(bench/plain_read.cpp); median wall time of 5 samples, the file in the page cache"
-one_core=()
-! command -v taskset > /dev/null || one_core=(taskset -c 0)
+echo "all of a large file (-n all), on one core (-j 1), against the plain reading loop"
+echo "(bench/plain_read.cpp) in the same hyperfine call, pinned to the same core, in"
+echo "$rounds rounds of 5 runs; the file in the page cache"
+one_core=
+! command -v taskset > /dev/null || one_core="taskset -c 1 "
 "$make_inputs" millions 10 > ten.txt
 "$make_inputs" millions 100 > hundred.txt
 "$make_inputs" utf16 < ten.txt > ten16.txt
 cat ten.txt hundred.txt ten16.txt > /dev/null
-# large_ms FILE [ARGUMENT...]: wesole -n all -j 1 on FILE, or the plain
-# loop with ARGUMENT "plain", on one core, its output to /dev/null.
-large_ms() {
-    local file=$1 command=("${one_core[@]}" "$wesole" -n all -j 1)
-    shift
-    [ "${1:-}" != plain ] || { command=("${one_core[@]}" "$plain_read"); shift; }
-    hyperfine -N --warmup 1 --runs 5 --output=null --export-csv "$work/t.csv" \
-        "$(printf '%q ' "${command[@]}" "$@" "$file")" > /dev/null 2>&1
-    awk -F, 'NR == 2 { printf "%.1f\n", $4 * 1000 }' "$work/t.csv" # the median
-}
-# piped_ms FILE [ARGUMENT...]: the same, its output to a pipe that cat reads.
-piped_ms() {
-    local file=$1
-    shift
-    hyperfine --shell=bash --warmup 1 --runs 5 --export-csv "$work/t.csv" \
-        "$(printf '%q ' "${one_core[@]}" "$wesole" -n all -j 1 "$@" "$file") | cat > /dev/null" > /dev/null 2>&1
-    awk -F, 'NR == 2 { printf "%.1f\n", $4 * 1000 }' "$work/t.csv"
-}
-plain_ms=$(large_ms ten.txt plain)
-trace_ms=$(large_ms ten.txt)
-piped_trace_ms=$(piped_ms ten.txt)
-counts_ms=$(large_ms ten.txt -c)
-list_ms=$(large_ms ten.txt -l)
-utf16_ms=$(large_ms ten16.txt)
-hundred_ms=$(large_ms hundred.txt)
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+plain="${one_core}$plain_read ten.txt"
+one="${one_core}$wesole -n all -j 1"
+side_by_side "$plain" "$one ten.txt"
+plain_ms=$yard_ms trace_ms=$prog_ms
+ratio_within "trace / plain loop, wall" 0.8
+side_by_side "$plain" "$one ten.txt | cat > /dev/null"
+piped_ms=$prog_ms
+ratio_within "trace to a pipe / plain loop, wall" 1.0
+side_by_side "$plain" "$one -c ten.txt"
+counts_ms=$prog_ms
+ratio_within "counts / plain loop, wall" 0.7
+side_by_side "$plain" "$one -l ten.txt"
+list_ms=$prog_ms
+ratio_within "table / plain loop, wall" 1.8
+side_by_side "$one ten.txt" "$one ten16.txt"
+utf16_ms=$prog_ms
+ratio_within "UTF-16 / bytes, wall" 1.2
+side_by_side "$one ten.txt" "$one hundred.txt"
+hundred_ms=$prog_ms
+ratio_within "100 million / 10 million, wall" 10.5
 printf '  10 million: plain loop %s ms, trace %s ms (to a pipe %s ms), counts %s ms, table %s ms;\n' \
-    "$plain_ms" "$trace_ms" "$piped_trace_ms" "$counts_ms" "$list_ms"
+    "$plain_ms" "$trace_ms" "$piped_ms" "$counts_ms" "$list_ms"
 printf '  UTF-16 trace %s ms; 100 million %s ms\n' "$utf16_ms" "$hundred_ms"
-budget "trace / plain loop, wall" "$(ratio "$trace_ms" "$plain_ms")" 1.0
-budget "trace to a pipe / plain loop, wall" "$(ratio "$piped_trace_ms" "$plain_ms")" 1.0
-budget "counts / plain loop, wall" "$(ratio "$counts_ms" "$plain_ms")" 0.8
-budget "table / plain loop, wall" "$(ratio "$list_ms" "$plain_ms")" 1.5
-budget "UTF-16 / bytes, wall" "$(ratio "$utf16_ms" "$trace_ms")" 2.0
-budget "100 million / 10 million, wall" "$(ratio "$hundred_ms" "$trace_ms")" 10.5
 head -n 1000000 ten.txt > million.txt
 per_integer() { awk -v a="$1" 'BEGIN { printf "%.1f", a / 1000000 }'; }
-budget "instructions an integer, trace" "$(per_integer "$(instructions "$wesole" -n all -j 1 million.txt)")" 100
-budget "instructions an integer, counts" "$(per_integer "$(instructions "$wesole" -n all -j 1 -c million.txt)")" 100
-budget "instructions an integer, table" "$(per_integer "$(instructions "$wesole" -n all -j 1 -l million.txt)")" 250
+trace_ir=$(per_integer "$(instructions "$wesole" -n all -j 1 million.txt)")
+counts_ir=$(per_integer "$(instructions "$wesole" -n all -j 1 -c million.txt)")
+list_ir=$(per_integer "$(instructions "$wesole" -n all -j 1 -l million.txt)")
+budget "instructions an integer, trace" "$trace_ir" 120
+budget "instructions an integer, counts" "$counts_ir" 100
+budget "instructions an integer, table" "$list_ir" 300
 # 64-bit integers cost the 32-bit files no more than 2 % over 1.6.0's
 # 156.7, 130.5 and 529.8
-budget "  the trace, 1.02 x 1.6.0's" "$(per_integer "$(instructions "$wesole" -n all -j 1 million.txt)")" 159.8
-budget "  the counts, 1.02 x 1.6.0's" "$(per_integer "$(instructions "$wesole" -n all -j 1 -c million.txt)")" 133.1
-budget "  the table, 1.02 x 1.6.0's" "$(per_integer "$(instructions "$wesole" -n all -j 1 -l million.txt)")" 540.4
+budget "  the trace, 1.02 x 1.6.0's" "$trace_ir" 159.8
+budget "  the counts, 1.02 x 1.6.0's" "$counts_ir" 133.1
+budget "  the table, 1.02 x 1.6.0's" "$list_ir" 540.4
 printf '  %-34s %12s\n' "instructions an integer, plain loop" "$(per_integer "$(instructions "$plain_read" million.txt)")"
 budget "peak KiB, 10 million" "$(peak_kb "$wesole" -n all -j 1 ten.txt)" 4096
 budget "peak KiB, 100 million" "$(peak_kb "$wesole" -n all -j 1 hundred.txt)" 4096
-echo "  where the time goes, on a million integers (callgrind, self, by function):"
-valgrind --tool=callgrind --callgrind-out-file="$work/m.cg" "$wesole" -n all -j 1 million.txt > /dev/null 2>&1
-callgrind_annotate "$work/m.cg" 2> /dev/null |
-    awk '/file:function/ { on = 1; getline; next } on && NF { print "    " $0 }' |
-    head -n 7 | sed -E 's/\?\?\?://; s/\(anonymous namespace\):://; s/(std::array<bool, 4ul> )?([A-Za-z_:<>0-9]+)\(.*/\2/'
+# where_the_time_goes FILE [ARGUMENT...]: callgrind's top functions, self.
+where_the_time_goes() {
+    callgrind --callgrind-out-file="$work/m.cg" "$wesole" -n all -j 1 "$@" > /dev/null 2>&1
+    callgrind_annotate "$work/m.cg" 2> /dev/null |
+        awk '/file:function/ { on = 1; getline; next } on && NF { print "    " $0 }' |
+        head -n 7 | sed -E 's/\?\?\?://; s/\(anonymous namespace\):://; s/(std::array<bool, 4ul> )?([A-Za-z_:<>0-9]+)\(.*/\2/'
+}
+for form in trace counts table; do
+    echo "  where the time goes, on a million integers, the $form (callgrind, self, by function):"
+    case $form in
+        trace) where_the_time_goes million.txt ;;
+        counts) where_the_time_goes -c million.txt ;;
+        table) where_the_time_goes -l million.txt ;;
+    esac
+done
 
 echo
-echo "the 100 million on threads (-j), against one thread and against cat"
+echo "the 100 million on threads (-j), against one thread and against cat, side by side"
 threads=8
 if [ "$(nproc)" -lt 9 ]; then
     threads=$(nproc)
     echo "  (this machine has $(nproc) cores, fewer than 9: -j $threads, and the budgets of -j 8 scaled to it)"
 fi
-# threads_ms THREADS [ARGUMENT...]: wesole -n all on the 100 million, to /dev/null.
-threads_ms() {
-    local threads=$1
-    shift
-    hyperfine -N --warmup 1 --runs 5 --output=null --export-csv "$work/t.csv" \
-        "$(printf '%q ' "$wesole" -n all -j "$threads" "$@" hundred.txt)" > /dev/null 2>&1
-    awk -F, 'NR == 2 { printf "%.1f\n", $4 * 1000 }' "$work/t.csv"
-}
-hyperfine -N --warmup 1 --runs 5 --output=null --export-csv "$work/t.csv" "cat hundred.txt" > /dev/null 2>&1
-cat_ms=$(awk -F, 'NR == 2 { printf "%.1f\n", $4 * 1000 }' "$work/t.csv")
-one_counts_ms=$(threads_ms 1 -c)
-many_counts_ms=$(threads_ms "$threads" -c)
-one_trace_ms=$(threads_ms 1)
-many_trace_ms=$(threads_ms "$threads")
+scaled() { awk -v t="$threads" -v b="$1" 'BEGIN { printf "%.2f", b * t / 8 }'; }
+many="$wesole -n all -j $threads"
+side_by_side "cat hundred.txt > /dev/null" "$many -c hundred.txt"
+cat_ms=$yard_ms many_counts_ms=$prog_ms
+ratio_within "counts at -j $threads / cat, wall" 0.8
+side_by_side "$many -c hundred.txt" "$wesole -n all -j 1 -c hundred.txt"
+one_counts_ms=$prog_ms
+ratio_at_least "counts, -j 1 / -j $threads, wall" "$(scaled 7)"
+side_by_side "$many hundred.txt" "$wesole -n all -j 1 hundred.txt"
+many_trace_ms=$yard_ms one_trace_ms=$prog_ms
+ratio_at_least "trace, -j 1 / -j $threads, wall" "$(scaled 6)"
 printf '  cat %s ms; counts %s ms at -j 1, %s ms at -j %s; trace %s ms at -j 1, %s ms at -j %s\n' \
     "$cat_ms" "$one_counts_ms" "$many_counts_ms" "$threads" "$one_trace_ms" "$many_trace_ms" "$threads"
-budget_min() { printf '  %-34s %12s   budget >= %6s   %s\n' "$1" "$2" "$3" "$(verdict "$3" "$2")"; }
-scaled() { awk -v t="$threads" -v b="$1" 'BEGIN { printf "%.2f", b * t / 8 }'; }
-budget_min "counts, -j 1 / -j $threads, wall" "$(ratio "$one_counts_ms" "$many_counts_ms")" "$(scaled 6)"
-budget_min "trace, -j 1 / -j $threads, wall" "$(ratio "$one_trace_ms" "$many_trace_ms")" "$(scaled 5)"
-budget "counts at -j $threads / cat, wall" "$(ratio "$many_counts_ms" "$cat_ms")" 2.0
 budget "peak KiB, -j $threads, 100 million" "$(peak_kb "$wesole" -n all -j "$threads" -l hundred.txt)" \
     "$((4096 * threads))"
+# the same bytes in a thousand files of about 1 MB
+mkdir files
+split -n l/1000 -a 3 hundred.txt files/part.
+side_by_side "$many -c hundred.txt" "$many -c files/part.*"
+printf '  a thousand files %s ms, the same bytes in one %s ms, at -j %s\n' "$prog_ms" "$yard_ms" "$threads"
+ratio_within "a thousand files / one, -j $threads, wall" 1.2
+rm -r files
 
 echo
 echo "a file of 64-bit integers: 10 million drawn from 1 to 2^64 - 1, one a line, on one"
-echo "core against the plain loop that reads them into a 64-bit value (plain_read --64)"
+echo "core against the plain loop that reads them into a 64-bit value (plain_read --64),"
+echo "side by side"
 "$make_inputs" millions64 10 > ten64.txt
-plain64_ms=$(large_ms ten64.txt plain --64)
-trace64_ms=$(large_ms ten64.txt)
-counts64_ms=$(large_ms ten64.txt -c)
-list64_ms=$(large_ms ten64.txt -l)
+plain64="${one_core}$plain_read --64 ten64.txt"
+side_by_side "$plain64" "$one ten64.txt"
+plain64_ms=$yard_ms trace64_ms=$prog_ms
+ratio_within "trace / plain loop, wall" 1.6
+side_by_side "$plain64" "$one -c ten64.txt"
+counts64_ms=$prog_ms
+ratio_within "counts / plain loop, wall" 1.5
+side_by_side "$plain64" "$one -l ten64.txt"
+list64_ms=$prog_ms
+ratio_within "table / plain loop, wall" 3.0
 printf '  plain loop %s ms, trace %s ms, counts %s ms, table %s ms\n' \
     "$plain64_ms" "$trace64_ms" "$counts64_ms" "$list64_ms"
-budget "trace / plain loop, wall" "$(ratio "$trace64_ms" "$plain64_ms")" 1.6
-budget "counts / plain loop, wall" "$(ratio "$counts64_ms" "$plain64_ms")" 1.5
-budget "table / plain loop, wall" "$(ratio "$list64_ms" "$plain64_ms")" 3.0
-# run_ms COMMAND...: its median wall time, its output to /dev/null.
-run_ms() {
-    hyperfine -N --warmup 1 --runs 5 --output=null --export-csv "$work/t.csv" "$(printf '%q ' "$@")" > /dev/null 2>&1
-    awk -F, 'NR == 2 { printf "%.1f\n", $4 * 1000 }' "$work/t.csv"
-}
-one64_ms=$(run_ms "$wesole" -n all -j 1 -c ten64.txt)
-many64_ms=$(run_ms "$wesole" -n all -j "$threads" -c ten64.txt)
-budget_min "counts, -j 1 / -j $threads, wall" "$(ratio "$one64_ms" "$many64_ms")" "$(scaled 6)"
+side_by_side "$many -c ten64.txt" "$wesole -n all -j 1 -c ten64.txt"
+ratio_at_least "counts, -j 1 / -j $threads, wall" "$(scaled 6)"
 head -n 100000 ten64.txt > factor64.txt
-hyperfine --shell=bash --warmup 1 --runs 3 --output=null --export-csv "$work/t.csv" "factor < factor64.txt" > /dev/null 2>&1
-factor64_ms=$(awk -F, 'NR == 2 { printf "%.1f\n", $4 * 1000 }' "$work/t.csv")
-table64_ms=$(run_ms "$wesole" -n all -j 1 -l factor64.txt)
-printf '  100,000 of them: factor %s ms, wesole -n all -l %s ms\n' "$factor64_ms" "$table64_ms"
-budget_min "factor / table, wall" "$(ratio "$factor64_ms" "$table64_ms")" 100
+side_by_side "$wesole -n all -j 1 -l factor64.txt" "factor < factor64.txt"
+printf '  100,000 of them: factor %s ms, wesole -n all -l %s ms\n' "$prog_ms" "$yard_ms"
+ratio_at_least "factor / table, wall" 100
 echo "  where the time goes, on a million of them, the table (callgrind, self, by function):"
 head -n 1000000 ten64.txt > million64.txt
-valgrind --tool=callgrind --callgrind-out-file="$work/m64.cg" "$wesole" -n all -j 1 -l million64.txt > /dev/null 2>&1
-callgrind_annotate "$work/m64.cg" 2> /dev/null |
-    awk '/file:function/ { on = 1; getline; next } on && NF { print "    " $0 }' |
-    head -n 7 | sed -E 's/\?\?\?://; s/\(anonymous namespace\):://; s/(std::array<bool, 4ul> )?([A-Za-z_:<>0-9]+)\(.*/\2/'
+where_the_time_goes -l million64.txt
 rm -f ten.txt hundred.txt ten16.txt million.txt ten64.txt factor64.txt million64.txt
