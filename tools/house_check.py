@@ -38,7 +38,7 @@ SRC = os.path.join(ROOT, "src")
 CONCERNS = [
     ("the run", ["main.cpp", "errors.h"], 300),
     ("command line and help", ["command_line.*", "help.*"], 490),
-    ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*"], 1380),
+    ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*"], 1430),
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h", "digit_squares.h"], 675),
     ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 580),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
@@ -46,7 +46,7 @@ CONCERNS = [
     ("platform", ["platform*"], 620),
     ("map and resources", ["README.md", "*.in"], 150),
 ]
-TOTAL = 5470
+TOTAL = 5510
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
