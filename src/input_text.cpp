@@ -5,6 +5,7 @@
 #include "utf8.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -18,6 +19,27 @@ bool mozeBycZnacznikiem(std::string_view poczatek)
 {
     return poczatek.size() < znacznikUtf8.size() &&
            (znacznikUtf8.starts_with(poczatek) || poczatek == "\xFF" || poczatek == "\xFE");
+}
+
+// UTF-16 of eight code units below 0x80, the most of any text of
+// integers, at `p`, as UTF-8: the eight bytes of their characters, the
+// first lowest, in `znaki`. Where some unit is 0x80 or more, false. No
+// branch: the units' high bytes are shifted out of the way and the low
+// bytes pushed together, halves, then quarters.
+bool osiemAscii(const char* p, bool najpierwNiski, std::uint64_t& znaki)
+{
+    // the bits that must be 0, those of the high bytes and the top bit of
+    // the low ones
+    const std::uint64_t maska = najpierwNiski ? 0xFF80FF80FF80FF80u : 0x80FF80FF80FF80FFu;
+    const std::uint64_t pierwsze = osmiuBajtow(p);
+    const std::uint64_t drugie = osmiuBajtow(p + 8);
+    const auto razem = [najpierwNiski](std::uint64_t jednostki) {
+        std::uint64_t x = najpierwNiski ? jednostki : jednostki >> 8; // each character in its unit's low byte
+        x = (x | x >> 8) & 0x0000FFFF0000FFFFu;
+        return (x | x >> 16) & 0xFFFFFFFFu;
+    };
+    znaki = razem(pierwsze) | razem(drugie) << 32;
+    return ((pierwsze | drugie) & maska) == 0;
 }
 
 } // namespace
@@ -52,7 +74,7 @@ std::span<const char> Tekst::pierwszy()
     }
     przeniesione = ile - 2;
     std::copy_n(pamiec.data() + 2, przeniesione, surowe.data());
-    const std::span<const char> tekst = dekoduj(przeniesione, false);
+    const std::span<const char> tekst = dekoduj(przeniesione, false, pamiec);
     return tekst.empty() ? nastepny() : tekst;
 }
 
@@ -66,9 +88,11 @@ std::span<const char> Tekst::nastepny(std::span<char> dokad)
     if (kodowanie == Kodowanie::bajty) {
         return dokad.first(pobierz(dokad));
     }
+    // every two bytes of UTF-16 make at most three of UTF-8
+    const std::span<char> wynik = dokad.size() >= pamiec.size() ? dokad : pamiec;
     while (true) {
         const std::size_t wczytane = pobierz(surowe.subspan(przeniesione));
-        const std::span<const char> tekst = dekoduj(przeniesione + wczytane, wczytane == 0);
+        const std::span<const char> tekst = dekoduj(przeniesione + wczytane, wczytane == 0, wynik);
         if (!tekst.empty() || wczytane == 0) {
             return tekst;
         }
@@ -105,12 +129,13 @@ std::size_t Tekst::pobierz(std::span<char> dokad)
 }
 
 // Turns the first `ile` bytes of `surowe` from UTF-16 into UTF-8 in
-// `pamiec`, and keeps a code unit or surrogate pair that they end before
-// its end for the next read; at the input's end (`ostatni`), such a rest is
-// a U+FFFD. So is a lone surrogate. Drops a final U+001A.
-std::span<const char> Tekst::dekoduj(std::size_t ile, bool ostatni)
+// `dokad`, which holds as much as `pamiec`, and keeps a code unit or
+// surrogate pair that they end before its end for the next read; at the
+// input's end (`ostatni`), such a rest is a U+FFFD. So is a lone
+// surrogate. Drops a final U+001A.
+std::span<const char> Tekst::dekoduj(std::size_t ile, bool ostatni, std::span<char> dokad)
 {
-    char* w = pamiec.data();
+    char* w = dokad.data();
     if (wstrzymanyZnak) {
         *w++ = '\x1a';
         wstrzymanyZnak = false;
@@ -121,10 +146,17 @@ std::span<const char> Tekst::dekoduj(std::size_t ile, bool ostatni)
         const auto b = static_cast<unsigned char>(surowe[k + 1]);
         return static_cast<char16_t>(kodowanie == Kodowanie::utf16le ? b << 8 | a : a << 8 | b);
     };
+    const bool najpierwNiski = kodowanie == Kodowanie::utf16le;
     std::size_t k = 0;
     while (ile - k >= 2) {
+        if (std::uint64_t znaki = 0; ile - k >= 16 && osiemAscii(surowe.data() + k, najpierwNiski, znaki)) {
+            zapiszOsmiuBajtow(w, znaki);
+            w += 8;
+            k += 16;
+            continue;
+        }
         if (const char16_t ascii = jednostka(k); ascii < 0x80) {
-            *w++ = static_cast<char>(ascii); // the most of any text of integers, at once
+            *w++ = static_cast<char>(ascii);
             k += 2;
             continue;
         }
@@ -146,11 +178,11 @@ std::span<const char> Tekst::dekoduj(std::size_t ile, bool ostatni)
     // One U+001A that ends the text is the old end-of-file mark, as the
     // byte is in a file of bytes: held back until more text shows that it
     // does not end it.
-    if (w != pamiec.data() && w[-1] == '\x1a') {
+    if (w != dokad.data() && w[-1] == '\x1a') {
         --w;
         wstrzymanyZnak = !ostatni;
     }
     przeniesione = ile - k;
     std::copy(surowe.data() + k, surowe.data() + ile, surowe.data());
-    return {pamiec.data(), w};
+    return {dokad.data(), w};
 }

@@ -7,10 +7,39 @@
 
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
+
+// The eight bytes at `p` as a number, p[0] its lowest byte, on every
+// processor, and such a number put back as bytes: one load or store, and
+// on a processor that keeps the highest byte first, its bytes turned round.
+inline std::uint64_t zMalymNaPoczatku(std::uint64_t bajty)
+{
+    if constexpr (std::endian::native == std::endian::big) {
+        std::uint64_t odwrocone = 0;
+        for (int k = 0; k < 8; ++k, bajty >>= 8) {
+            odwrocone = odwrocone << 8 | (bajty & 0xFF);
+        }
+        return odwrocone;
+    }
+    return bajty;
+}
+inline std::uint64_t osmiuBajtow(const char* p)
+{
+    std::uint64_t bajty = 0;
+    std::memcpy(&bajty, p, sizeof bajty);
+    return zMalymNaPoczatku(bajty);
+}
+inline void zapiszOsmiuBajtow(char* p, std::uint64_t bajty)
+{
+    bajty = zMalymNaPoczatku(bajty);
+    std::memcpy(p, &bajty, sizeof bajty);
+}
 
 // The most bytes the reader asks its source for at a time.
 inline constexpr std::size_t rozmiarBloku = std::size_t{1} << 16;
@@ -35,16 +64,17 @@ public:
     // The next of the text; empty only at its end.
     std::span<const char> nastepny();
 
-    // The same, where a text of bytes is read straight into `dokad`, of
-    // at least two bytes, with no copy; UTF-16 is decoded into the text's
-    // own buffer, as nastepny() gives it.
+    // The same, read straight into `dokad`, of at least two bytes, with
+    // no copy: a text of bytes, and UTF-16 decoded where `dokad` holds
+    // rozmiarBloku bytes; a shorter one gets UTF-16 in the text's own
+    // buffer, as nastepny() gives it.
     std::span<const char> nastepny(std::span<char> dokad);
 
 private:
     enum class Kodowanie { bajty, utf16le, utf16be };
 
     std::size_t pobierz(std::span<char> dokad);
-    std::span<const char> dekoduj(std::size_t ile, bool ostatni);
+    std::span<const char> dekoduj(std::size_t ile, bool ostatni, std::span<char> dokad);
 
     const Zrodlo& zrodlo;
     Kodowanie kodowanie = Kodowanie::bajty;

@@ -13,7 +13,6 @@
 #include <array>
 #include <bit>
 #include <climits>
-#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -29,23 +28,6 @@ constexpr std::size_t pokazywane = 40;
 unsigned cyfra(char znak)
 {
     return static_cast<unsigned>(static_cast<unsigned char>(znak) - '0');
-}
-
-// The eight bytes from `p` as a number, p[0] its lowest byte, on every
-// processor: one load, and on one that keeps the highest byte first, its
-// bytes turned round.
-std::uint64_t osmiuBajtow(const char* p)
-{
-    std::uint64_t bajty = 0;
-    std::memcpy(&bajty, p, sizeof bajty);
-    if constexpr (std::endian::native == std::endian::big) {
-        std::uint64_t odwrocone = 0;
-        for (int k = 0; k < 8; ++k, bajty >>= 8) {
-            odwrocone = odwrocone << 8 | (bajty & 0xFF);
-        }
-        bajty = odwrocone;
-    }
-    return bajty;
 }
 
 constexpr std::uint64_t wKazdymBajcie(std::uint8_t bajt)

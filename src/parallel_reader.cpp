@@ -170,8 +170,8 @@ bool Kawalki::czytajDalej()
         bladOdczytu = std::current_exception();
     }
     if (blok.data() != zebrane.data() + mial) {
-        // the first block, and UTF-16, come in the text's own buffer, of
-        // at most rozmiarBloku, which the room holds
+        // the first block comes in the text's own buffer, of at most
+        // rozmiarBloku, which the room holds
         std::copy(blok.begin(), blok.end(), zebrane.begin() + static_cast<std::ptrdiff_t>(mial));
     }
     zebrane.resize(mial + blok.size());

@@ -6,20 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 using namespace std::string_literals;
 
 namespace {
 
-// The whole text that Tekst makes of `bytes` read in pieces of `piece`.
-std::string textOf(const std::string& bytes, std::size_t piece)
+// The whole text that Tekst makes of `bytes` read in pieces of `piece`,
+// in its own buffer, or straight into the caller's where `into` is given.
+std::string textOf(const std::string& bytes, std::size_t piece, std::span<char> into = {})
 {
     TextSource source{bytes, piece};
     const Zrodlo zrodlo = std::ref(source);
     Tekst tekst(zrodlo);
     std::string text;
-    for (std::span<const char> blok = tekst.pierwszy(); !blok.empty(); blok = tekst.nastepny()) {
+    for (std::span<const char> blok = tekst.pierwszy(); !blok.empty();
+         blok = into.empty() ? tekst.nastepny() : tekst.nastepny(into)) {
         text.append(blok.data(), blok.size());
     }
     // A terminal would need Ctrl-D once more for each read past the end.
@@ -68,6 +72,38 @@ TEST(Tekst, DecodesUtf16IntoUtf8)
             for (const std::size_t piece : pieceSizes) {
                 EXPECT_EQ(textOf(utf16(c.units, le), piece), c.text)
                     << (le ? "little" : "big") << "-endian, in pieces of " << piece << ", case " << &c - cases;
+            }
+        }
+    }
+}
+
+TEST(Tekst, DecodesEightUnitsAtOnceAsOneAtATime)
+{
+    // A text of integers, in which one unit of each kind stands at every
+    // place of a group of eight and of the end: below 0x80, the most
+    // there is, and above it by its low byte alone, by its high byte
+    // alone and by both; read into the text's own buffer and into the
+    // caller's, as the producer of pieces reads it.
+    const std::u16string ascii = u"0123456789 13\r\n\t+7 x  2001\v\f42 65536 ";
+    std::vector<char> into(rozmiarBloku);
+    for (const char16_t other : {u'\u007f', u'\u0080', u'\u00ff', u'\u0100', u'\u0130', u'\uff10'}) {
+        for (std::size_t at = 0; at < ascii.size(); ++at) {
+            std::u16string units = ascii;
+            units[at] = other;
+            std::string text(ascii.begin(), ascii.end());
+            const std::string utf8 = other < 0x80    ? std::string{static_cast<char>(other)}
+                                     : other < 0x800 ? std::string{static_cast<char>(0xC0 | other >> 6),
+                                                                   static_cast<char>(0x80 | (other & 0x3F))}
+                                                     : std::string{static_cast<char>(0xE0 | other >> 12),
+                                                                   static_cast<char>(0x80 | (other >> 6 & 0x3F)),
+                                                                   static_cast<char>(0x80 | (other & 0x3F))};
+            text.replace(at, 1, utf8);
+            for (const bool le : {true, false}) {
+                for (const std::size_t piece : {std::size_t{3}, std::size_t{16}, rozmiarBloku}) {
+                    const std::string bytes = utf16(units, le);
+                    EXPECT_EQ(textOf(bytes, piece), text) << "U+" << std::hex << int{other} << " at " << at;
+                    EXPECT_EQ(textOf(bytes, piece, into), text) << "U+" << std::hex << int{other} << " at " << at;
+                }
             }
         }
     }
