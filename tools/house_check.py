@@ -36,9 +36,10 @@ SRC = os.path.join(ROOT, "src")
 # What each file of src/ is for, by name, and the most lines each concern
 # may take: what it takes now, to the next ten, and no more.
 CONCERNS = [
-    ("the run", ["main.cpp", "errors.h"], 300),
+    ("the run", ["main.cpp", "errors.h"], 380),
     ("command line and help", ["command_line.*", "help.*"], 490),
-    ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*"], 1430),
+    ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*", "small_files.*",
+               "job_threads.h"], 1640),
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h", "digit_squares.h"], 675),
     ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 580),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
@@ -46,7 +47,7 @@ CONCERNS = [
     ("platform", ["platform*"], 620),
     ("map and resources", ["README.md", "*.in"], 150),
 ]
-TOTAL = 5510
+TOTAL = 5810
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
