@@ -40,6 +40,11 @@ std::optional<std::string> ListaNazw::nastepna()
     }
 }
 
+bool ListaNazw::czeka() const
+{
+    return !koniec && std::find(bufor.get() + od, bufor.get() + ile, '\0') == bufor.get() + ile && !wejscie.maDane();
+}
+
 void sprawdzNazwe(const std::string& lista, std::uint64_t numer, const std::string& nazwa)
 {
     if (nazwa.empty()) {

@@ -22,6 +22,10 @@ public:
     // wejscie when the list cannot be read.
     std::optional<std::string> nastepna();
 
+    // Whether nastepna() may wait for its writer: no whole name is at
+    // hand, and a read of the list would not return at once.
+    bool czeka() const;
+
 private:
     Wejscie wejscie;
     // on the heap, as the program runs in a small stack

@@ -17,6 +17,7 @@
 #include "progress_line.h"
 #include "quoting.h"
 #include "run_output.h"
+#include "small_files.h"
 #include "standard_streams.h"
 
 #include <algorithm>
@@ -39,11 +40,6 @@ namespace {
 // The most threads that a run with --integers takes without --jobs.
 constexpr unsigned domyslnieWatkow = 8;
 
-// A file that one thread reads in about the time it takes to start the
-// others, which is read on one whatever --jobs says: a thousand small
-// files should not start eight thousand threads.
-constexpr std::uint64_t malyPlik = std::uint64_t{1} << 20;
-
 // Warns when the input held fewer integers than the run asked for: `ile`
 // of `chciane`.
 void ostrzez(const std::string& plik, std::uint64_t ile, std::uint64_t chciane)
@@ -58,28 +54,39 @@ void ostrzez(const std::string& plik, std::uint64_t ile, std::uint64_t chciane)
     }
 }
 
+// The output's form that `polecenie` asks for.
+Forma formaWynikow(const Polecenie& polecenie)
+{
+    return polecenie.liczniki ? Forma::liczniki : polecenie.lista ? Forma::tabela : Forma::slad;
+}
+
+// The threads that --jobs asks for, or as many as there are cores, up to
+// domyslnieWatkow.
+unsigned prace(const Polecenie& polecenie)
+{
+    return polecenie.watki.value_or(std::min(rdzenie(), domyslnieWatkow));
+}
+
 // Classifies the integers of the input `plik` as `polecenie` asks, and
 // writes them in the output's place `miejsce`; gives their counts. Without
 // --integers, the first 2001, all read and checked before anything is
 // written, so that bad input never leaves half an output behind; with it,
 // as many as it says, written as they are read, in blocks, as a filter
 // writes, with a progress line for a person who waits at a terminal, on
-// the threads that --jobs asks for. Says in `wypisane` whether any of the
-// output was written.
-Liczniki klasyfikujPlik(const Polecenie& polecenie, const std::string& plik, Miejsce miejsce, bool& wypisane)
+// the threads that --jobs asks for; or, for a small file that another
+// thread has read and classified whole, from `calyPlik`. Says in
+// `wypisane` whether any of the output was written.
+Liczniki klasyfikujPlik(const Polecenie& polecenie, const std::string& plik, Miejsce miejsce, bool& wypisane,
+                        const Kawalek* calyPlik = nullptr)
 {
     const bool naBiezaco = polecenie.ile.has_value();
     const std::uint64_t chciane = polecenie.ile.value_or(iteracje);
     // An input that cannot be opened leaves nothing written, not even the
     // table's header.
-    kilof.otworzWejscie(plik);
-    const Forma forma = polecenie.liczniki ? Forma::liczniki : polecenie.lista ? Forma::tabela : Forma::slad;
-    const std::optional<std::uint64_t> rozmiar = kilof.rozmiar();
-    // The threads beside the caller's: none for one job, nor for a file
-    // that the caller reads in about the time it takes to start them.
-    const bool naWatkach = naBiezaco && !(rozmiar && *rozmiar <= malyPlik);
-    const unsigned prace = naWatkach ? polecenie.watki.value_or(std::min(rdzenie(), domyslnieWatkow)) : 1;
-    const unsigned watki = prace > 1 ? prace : 0;
+    if (calyPlik == nullptr) {
+        kilof.otworzWejscie(plik);
+    }
+    const Forma forma = formaWynikow(polecenie);
     Wyniki wyniki(forma, miejsce);
     wyniki.zacznij();
     const auto wyslij = [&wypisane](std::string_view gotowe) {
@@ -92,19 +99,30 @@ Liczniki klasyfikujPlik(const Polecenie& polecenie, const std::string& plik, Mie
     };
     std::uint64_t ile = 0;
     try {
-        Postep postep(naBiezaco && terminal(2) && !terminal(1) && !kilof.terminal(), kilof);
+        Postep postep(!calyPlik && naBiezaco && terminal(2) && !terminal(1) && !kilof.terminal(), kilof);
         std::uint64_t bajty = 0;
         const Zrodlo zrodlo = [&bajty](std::span<char> dokad) {
             const std::size_t wczytane = kilof.czytaj(dokad);
             bajty += wczytane;
             return wczytane;
         };
-        Kawalki kawalki(zrodlo, [] { return !kilof.maDane(); }, plik, chciane, forma, std::move(miejsce), watki,
-                        rozmiarKawalka(forma));
+        std::optional<Kawalki> kawalki;
+        if (calyPlik == nullptr) {
+            // The threads beside the caller's: none for one job, nor for a
+            // file that the caller reads in about the time it takes to
+            // start them.
+            const std::optional<std::uint64_t> rozmiar = kilof.rozmiar();
+            const unsigned watki = naBiezaco && !(rozmiar && *rozmiar <= malyPlik) ? prace(polecenie) : 1;
+            kawalki.emplace(zrodlo, [] { return !kilof.maDane(); }, plik, chciane, forma, std::move(miejsce),
+                            watki > 1 ? watki : 0, rozmiarKawalka(forma));
+        }
         if (naBiezaco) {
             wyslijGotowe(); // the start of the output, before the pieces
         }
-        while (const Kawalek* const kawalek = kawalki.nastepny()) {
+        const auto nastepny = [&kawalki, &calyPlik] {
+            return kawalki ? kawalki->nastepny() : std::exchange(calyPlik, nullptr);
+        };
+        while (const Kawalek* const kawalek = nastepny()) {
             // written as it comes, or kept for the end
             if (naBiezaco) {
                 wyslij(kawalek->wyniki.gotowe());
@@ -172,56 +190,122 @@ int zglosBlad(const Blad& blad, const std::string& plik)
     return 2;
 }
 
-// Classifies each input that `polecenie` names as a run of its own, in
-// order, and says whether every one was classified. Two or more name each
-// one's output, and so does a list of --files0-from, which is read as it
-// comes and so cannot know whether another name follows, as wc names
-// them; --counts ends with the sums of two or more. An input that fails
-// has its message, counts nothing, and the next one is tried, as wc goes
-// on. A failed write ends the run.
-bool klasyfikuj(const Polecenie& polecenie)
-{
-    if (polecenie.ile) {
-        wiekszyPotok(1); // for an output written a block at a time as it is read
-    }
-    std::optional<ListaNazw> lista;
-    if (polecenie.listaPlikow) {
-        lista.emplace(*polecenie.listaPlikow);
-    }
-    std::uint64_t numer = 0; // of the inputs named so far
-    const auto nastepny = [&]() -> std::optional<std::string> {
-        if (lista) {
-            return lista->nastepna();
+// The inputs that `polecenie` names, each classified as a run of its own,
+// in order. Two or more name each one's output, and so does a list of
+// --files0-from, which is read as it comes and so cannot know whether
+// another name follows, as wc names them; --counts ends with the sums of
+// two or more. An input that fails has its message, counts nothing, and
+// the next one is tried, as wc goes on. A failed write ends the run. With
+// --integers on threads, the small files are classified side by side,
+// and the rest in turn, each written once those before it are.
+class Wejscia {
+public:
+    explicit Wejscia(const Polecenie& jakiePolecenie) : polecenie(jakiePolecenie)
+    {
+        if (polecenie.listaPlikow) {
+            lista.emplace(*polecenie.listaPlikow);
         }
-        return numer < polecenie.pliki.size() ? std::optional(polecenie.pliki[numer]) : std::nullopt;
-    };
-    const bool nazwane = lista || polecenie.pliki.size() > 1;
-    Liczniki razem;
-    bool wypisane = false; // any input's output
-    bool wszystkie = true;
-    while (const std::optional<std::string> plik = nastepny()) {
-        ++numer;
-        try {
-            if (lista) {
-                sprawdzNazwe(*polecenie.listaPlikow, numer, *plik);
+    }
+
+    // Classifies them all, and says whether every one was classified.
+    bool klasyfikuj()
+    {
+        if (polecenie.ile) {
+            wiekszyPotok(1); // for an output written a block at a time as it is read
+        }
+        const bool maleNaWatkach = polecenie.ile && prace(polecenie) > 1;
+        while (const std::optional<std::string> plik = nastepny()) {
+            ++numer;
+            if (maleNaWatkach && MalePliki::maly(*plik)) {
+                dajWatkom(*plik);
+            } else {
+                oddajWszystkie();
+                jeden(*plik, nullptr);
             }
-            Miejsce miejsce{nazwane ? std::optional(pokazWejscie(*plik)) : std::nullopt, !wypisane};
-            razem += klasyfikujPlik(polecenie, *plik, std::move(miejsce), wypisane);
+        }
+        oddajWszystkie();
+        if (numer > 1 && polecenie.liczniki) {
+            /* TRANSLATORS: the word of the last line of --counts for many
+               files, after their sums, as wc's catalogue has it. */
+            wypisz(wierszLicznikow(razem, _("total")));
+        }
+        return wszystkie;
+    }
+
+private:
+    std::optional<std::string> nastepny()
+    {
+        if (!lista) {
+            return numer < polecenie.pliki.size() ? std::optional(polecenie.pliki[numer]) : std::nullopt;
+        }
+        // what the threads made is written before the list's writer is
+        // waited for
+        if (lista->czeka()) {
+            oddajWszystkie();
+        }
+        return lista->nastepna();
+    }
+
+    // The name of the input `plik` over its output, where inputs are named.
+    std::optional<std::string> nazwa(const std::string& plik) const
+    {
+        return lista || polecenie.pliki.size() > 1 ? std::optional(pokazWejscie(plik)) : std::nullopt;
+    }
+
+    // Classifies the input `plik`, the one just named, or writes a small
+    // one that the threads took (`maly`), as they made it.
+    void jeden(const std::string& plik, MalyPlik* maly)
+    {
+        try {
+            if (lista && !maly) {
+                sprawdzNazwe(*polecenie.listaPlikow, numer, plik);
+            }
+            Miejsce miejsce{maly ? std::move(maly->miejsce.nazwa) : nazwa(plik), !wypisane};
+            const Kawalek* const calyPlik = maly && maly->caly ? &maly->kawalek : nullptr;
+            razem += klasyfikujPlik(polecenie, plik, std::move(miejsce), wypisane, calyPlik);
         } catch (const Blad& blad) {
             if (blad.rodzaj() == RodzajBledu::wyjscie) {
                 throw;
             }
-            zglosBlad(blad, *plik);
+            zglosBlad(blad, plik);
             wszystkie = false;
         }
     }
-    if (numer > 1 && polecenie.liczniki) {
-        /* TRANSLATORS: the word of the last line of --counts for many
-           files, after their sums, as wc's catalogue has it. */
-        wypisz(wierszLicznikow(razem, _("total")));
+
+    // Gives the small file `plik` to the threads, once they have room.
+    void dajWatkom(const std::string& plik)
+    {
+        if (!male) {
+            male.emplace(prace(polecenie), formaWynikow(polecenie), *polecenie.ile);
+        } else if (male->pelne()) {
+            oddajPierwszy();
+        }
+        male->dodaj(plik, Miejsce{nazwa(plik)});
     }
-    return wszystkie;
-}
+
+    // Writes the first small file given, or all of them, once done.
+    void oddajPierwszy()
+    {
+        MalyPlik& maly = male->pierwszy();
+        jeden(maly.plik, &maly);
+        male->zdejmij();
+    }
+
+    void oddajWszystkie()
+    {
+        while (male && !male->puste()) {
+            oddajPierwszy();
+        }
+    }
+
+    const Polecenie& polecenie;
+    std::optional<ListaNazw> lista;
+    std::uint64_t numer = 0; // of the inputs named so far
+    Liczniki razem;
+    bool wypisane = false; // any input's output
+    bool wszystkie = true;
+    std::optional<MalePliki> male; // the threads' small files
+};
 
 // The run, for the arguments that follow the program's name.
 int uruchom(std::span<const char* const> argumenty)
@@ -241,7 +325,7 @@ int uruchom(std::span<const char* const> argumenty)
         case Polecenie::Co::klasyfikuj:
             break;
         }
-        return klasyfikuj(polecenie) ? 0 : 1;
+        return Wejscia(polecenie).klasyfikuj() ? 0 : 1;
     } catch (const Blad& blad) {
         return zglosBlad(blad, plik);
     } catch (const std::exception& blad) {

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 namespace {
@@ -40,59 +39,24 @@ void klasyfikujPodany(Czytnik& czytnik, Wyniki& wyniki)
 } // namespace
 
 Kawalki::Kawalki(const Zrodlo& jakieZrodlo, std::function<bool()> czyCzeka, const std::string& jakiPlik,
-                 std::uint64_t ile, Forma jakaForma, Miejsce jakieMiejsce, unsigned watki, std::size_t jakiRozmiar)
+                 std::uint64_t ile, Forma jakaForma, Miejsce jakieMiejsce, unsigned watki, std::size_t jakiRozmiar,
+                 bool zWiadomoscia)
     : zrodlo(jakieZrodlo), czeka(std::move(czyCzeka)), plik(jakiPlik), zostalo(ile), forma(jakaForma), miejsce(std::move(jakieMiejsce)),
-      rozmiar(jakiRozmiar), glebokosc(std::size_t{watki} + 2), tekst(zrodlo), poKolei(watki == 0),
-      biezacy{Wyniki(forma, miejsce), 0, nullptr}
+      rozmiar(jakiRozmiar), wiadomosc(zWiadomoscia), tekst(zrodlo), biezacy{Wyniki(forma, miejsce), 0, nullptr},
+      robotnicy(watki, [this] { praca(); })
 {
+    glebokosc = robotnicy.ile() + 2;
+    poKolei = robotnicy.ile() == 0;
     zbierane = wolneZlecenie();
-    // Where the system starts fewer threads, the run goes on with those
-    // that started, or on none, as sort does.
-    try {
-        for (unsigned k = 0; k < watki; ++k) {
-            watki_.emplace_back([this] { praca(); });
-        }
-    } catch (const std::system_error&) {
-        glebokosc = watki_.size() + 2;
-        poKolei = watki_.empty();
-    } catch (...) {
-        zatrzymaj(); // the threads that started, when there is no memory for more
-        throw;
-    }
 }
 
-Kawalki::~Kawalki()
-{
-    zatrzymaj();
-}
-
-void Kawalki::zatrzymaj()
-{
-    {
-        const std::lock_guard<std::mutex> blokada(zamek);
-        stop = true;
-    }
-    jestPraca.notify_all();
-    for (std::thread& watek : watki_) {
-        watek.join();
-    }
-}
+Kawalki::~Kawalki() = default;
 
 void Kawalki::praca()
 {
     // One reader for all the pieces this thread takes, and its batches.
     Czytnik calosc(plik, wszystkieLiczby, 1, false);
-    while (true) {
-        Zlecenie* zlecenie = nullptr;
-        {
-            std::unique_lock<std::mutex> blokada(zamek);
-            jestPraca.wait(blokada, [this] { return stop || !kolejka.empty(); });
-            if (stop) {
-                return;
-            }
-            zlecenie = kolejka.front();
-            kolejka.pop_front();
-        }
+    while (Zlecenie* const zlecenie = robotnicy.wez()) {
         try {
             calosc.odNowa(zlecenie->wiersz);
             calosc.podaj(zlecenie->tekst);
@@ -106,30 +70,19 @@ void Kawalki::praca()
         } catch (...) {
             zlecenie->awaria = std::current_exception(); // out of memory
         }
-        {
-            const std::lock_guard<std::mutex> blokada(zamek);
-            zlecenie->gotowe = true;
-        }
-        jestGotowe.notify_all();
+        robotnicy.oddaj(*zlecenie);
     }
-}
-
-bool Kawalki::gotowe(const Zlecenie& zlecenie)
-{
-    const std::lock_guard<std::mutex> blokada(zamek);
-    return zlecenie.gotowe;
 }
 
 Kawalek* Kawalki::nastepny()
 {
     while (!koniec) {
         if (!wToku.empty()) {
-            if (gotowe(*wToku.front())) {
+            if (robotnicy.gotowe(*wToku.front())) {
                 return przyjmij();
             }
             if (!czytajDalej()) {
-                std::unique_lock<std::mutex> blokada(zamek);
-                jestGotowe.wait(blokada, [this] { return wToku.front()->gotowe; });
+                robotnicy.czekaj(*wToku.front());
             }
             continue;
         }
@@ -216,12 +169,8 @@ void Kawalki::zlec(std::size_t ile)
         zlecenie->wiersz = wierszZleconych;
         wierszZleconych += static_cast<std::uint64_t>(std::count(zlecenie->tekst.begin(), zlecenie->tekst.end(), '\n'));
     }
-    {
-        const std::lock_guard<std::mutex> blokada(zamek);
-        kolejka.push_back(zlecenie.get());
-    }
+    robotnicy.zlec(*zlecenie);
     wToku.push_back(std::move(zlecenie));
-    jestPraca.notify_one();
 }
 
 // The first piece in flight, done: as it is, or, where it holds a bad item
@@ -242,7 +191,7 @@ Kawalek* Kawalki::przyjmij()
     wierszOddanych += oddany->wierszy;
     if (oddany->zly || kawalek.ile >= zostalo) {
         kawalek.wyniki.wyczysc();
-        Czytnik ponownie(plik, zostalo, oddany->wiersz);
+        Czytnik ponownie(plik, zostalo, oddany->wiersz, wiadomosc);
         ponownie.podaj(oddany->tekst);
         try {
             klasyfikujPodany(ponownie, kawalek.wyniki);
@@ -263,7 +212,7 @@ Kawalek* Kawalki::przyjmij()
 Kawalek* Kawalki::szeregowo()
 {
     if (!czytnik) {
-        czytnik = std::make_unique<Czytnik>(plik, zostalo, wierszOddanych);
+        czytnik = std::make_unique<Czytnik>(plik, zostalo, wierszOddanych, wiadomosc);
     }
     Bajty& zebrane = zbierane->tekst;
     biezacy.wyniki.wyczysc();

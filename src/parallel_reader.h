@@ -6,19 +6,16 @@
 
 #include "input_text.h"
 #include "integer_reader.h"
+#include "job_threads.h"
 #include "run_output.h"
 
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <utility>
 #include <vector>
 
 // A piece of the input, classified: its output and counts, with neither
@@ -30,6 +27,10 @@ struct Kawalek {
     std::uint64_t ile = 0;
     std::exception_ptr blad;
 };
+
+// A file that one thread reads in about the time it takes to start the
+// others, which is read on one whatever --jobs says.
+inline constexpr std::uint64_t malyPlik = std::uint64_t{1} << 20;
 
 // How much text a piece holds: 128 KiB, and 64 KiB for the table, whose
 // rows take three times the room of their text, so that the pieces out
@@ -48,9 +49,10 @@ public:
     // `rozmiar` bytes of text or so; where the next read would wait (as
     // `czeka` says), a pipe's or a terminal's, what has come is handed on
     // at once, and the read waits for the pieces out, so that what has
-    // come is answered before more is asked for.
+    // come is answered before more is asked for. Without `zWiadomoscia`
+    // a bad item is a ZlyElement, as it is to a Czytnik, worded by no one.
     Kawalki(const Zrodlo& zrodlo, std::function<bool()> czeka, const std::string& plik, std::uint64_t ile,
-            Forma forma, Miejsce miejsce, unsigned watki, std::size_t rozmiar);
+            Forma forma, Miejsce miejsce, unsigned watki, std::size_t rozmiar, bool zWiadomoscia = true);
     Kawalki(const Kawalki&) = delete;
     Kawalki& operator=(const Kawalki&) = delete;
     ~Kawalki();
@@ -61,13 +63,8 @@ public:
     Kawalek* nastepny();
 
 private:
-    // A piece's job, which passes from the caller's thread to a worker and
-    // back. The caller writes `tekst` and `wiersz`, then puts the job in
-    // `kolejka` under `zamek`, and touches nothing of it until it has seen
-    // `gotowe` under `zamek`. The worker that takes the job from `kolejka`
-    // reads those two and alone writes the rest, then sets `gotowe` under
-    // `zamek` and does not touch the job again: the lock's hand-over in
-    // each direction orders every other write before the other's reads.
+    // A piece's job (see Robotnicy): the caller writes `tekst` and
+    // `wiersz`, and the worker the rest.
     struct Zlecenie {
         Bajty tekst{};               // the piece's text
         std::uint64_t wiersz = 1;    // its first line: for the table, set before it is queued
@@ -75,7 +72,7 @@ private:
         std::uint64_t wierszy = 0;   // the line feeds in it
         bool zly = false;            // the worker met a bad item, which it does not word
         std::exception_ptr awaria{}; // another failure of the worker's (out of memory)
-        bool gotowe = false;         // the worker is done with it: under `zamek`
+        bool gotowe = false;         // the worker is done with it
 
         // Empty, for another piece, with the room it has.
         void odNowa()
@@ -93,11 +90,9 @@ private:
     };
 
     void praca();
-    void zatrzymaj();
     bool czytajDalej();
     std::unique_ptr<Zlecenie> wolneZlecenie();
     void zlec(std::size_t ile);
-    bool gotowe(const Zlecenie& zlecenie);
     Kawalek* przyjmij();
     Kawalek* szeregowo();
 
@@ -109,6 +104,7 @@ private:
     Miejsce miejsce;
     std::size_t rozmiar;
     std::size_t glebokosc; // the most pieces read ahead
+    bool wiadomosc;
 
     Tekst tekst;
     bool poczatek = true;
@@ -129,10 +125,7 @@ private:
     std::unique_ptr<Czytnik> czytnik;
     Kawalek biezacy;
 
-    std::mutex zamek;
-    std::condition_variable jestPraca;
-    std::condition_variable jestGotowe;
-    std::deque<Zlecenie*> kolejka;
-    bool stop = false;
-    std::vector<std::thread> watki_;
+    // last, so that its threads start once all the rest is there, and
+    // are stopped before any of it goes
+    Robotnicy<Zlecenie> robotnicy;
 };

@@ -330,13 +330,18 @@ case_many_files() {
 }
 
 case_many_files_open_one_at_a_time() {
-    # Each file is closed before the next is opened: 60 files under a limit
-    # of 30 open ones are all counted (Wine needs more of them for itself).
+    # Each file is closed once it is read: 60 files under a limit of 30
+    # open ones are all counted, on one thread and on eight, each of which
+    # holds one file open at the most (Wine needs more of them for itself).
     [ "$windows" = no ] || skip "Wine opens more files than the limit leaves"
     local k
     for k in $(seq 60); do printf '7\n' > "n$k.txt"; done
-    (ulimit -n 30 && "${run[@]}" -n all -c n*.txt > got.out 2> got.err) || fail "exit status $?: $(head -n 2 got.err)"
-    [ "$(tail -n 1 got.out)" = $'60\t60\ttotal' ] || fail "the sums: $(tail -n 1 got.out)"
+    local threads
+    for threads in 1 8; do
+        (ulimit -n 30 && "${run[@]}" -n all -c -j "$threads" n*.txt > got.out 2> got.err) ||
+            fail "-j $threads: exit status $?: $(head -n 2 got.err)"
+        [ "$(tail -n 1 got.out)" = $'60\t60\ttotal' ] || fail "-j $threads: the sums: $(tail -n 1 got.out)"
+    done
 }
 
 case_many_files_each_tried() {
@@ -354,6 +359,57 @@ case_many_files_each_tried() {
     expect 1 $'file\tline\tinteger\tsteps\thappy\tprime\nbad.txt\t1\t1\t0\tyes\tno\nbad.txt\t2\t4\t0\tno\tno\nb.txt\t1\t10\t1\tyes\tno\n' \
         "$bad" file -n all -l bad.txt b.txt
     expect 1 $'2\t2\ta.txt\n2\t2\ttotal\n' "$bad" file -n all -c bad.txt a.txt
+}
+
+case_many_files_on_threads() {
+    # Many files on threads, the small ones classified side by side, give
+    # the bytes, messages and exit status of one thread, in every form:
+    # files empty, of one integer, of many, of more than 1 MiB, with a bad
+    # item, too short for -n, missing, a directory, and standard input
+    # from a pipe among them; named on the command line, and in a list of
+    # --files0-from, from a file and from a pipe.
+    many_files
+    : > empty.txt
+    printf '16' > one.txt
+    mkdir folder
+    local k
+    for k in $(seq 40); do seq "$k" $((k * 997)) > "s$k.txt"; done
+    awk 'BEGIN { for (i = 1; i <= 150000; i++) printf "%d\n", (i * 2654435761) % 2147483647 + 1 }' > big.txt
+    printf '1 1 1 1\n' > input.txt
+    local files=(s1.txt a.txt bad.txt nope.txt s2.txt - empty.txt s3.txt one.txt big.txt s4.txt folder b.txt s*.txt)
+    printf '%s\0' "${files[@]}" > names
+    local options threads
+    for options in '-n all' '-n all -c' '-n all -l' '-n 3' '-n 3 -l' '-n 1000 -c'; do
+        # shellcheck disable=SC2206 # the options, word by word
+        local args=($options) status=0 want said
+        cp input.txt stdin
+        "${run[@]}" "${args[@]}" -j 1 "${files[@]}" < stdin > one.out 2> one.err || status=$?
+        as_unix_lines one.err
+        want=$(cat one.out; echo .) said=$(cat one.err; echo .)
+        for threads in 2 7; do
+            echo "-j $threads $options, the files named"
+            expect "$status" "${want%.}" "${said%.}" file "${args[@]}" -j "$threads" "${files[@]}"
+        done
+        rm stdin
+        # the list names standard input, so it is read from a file here
+        status=0
+        "${run[@]}" "${args[@]}" -j 1 --files0-from=names < input.txt > one.out 2> one.err || status=$?
+        as_unix_lines one.err
+        want=$(cat one.out; echo .) said=$(cat one.err; echo .)
+        echo "-j 7 $options, the files listed"
+        cp input.txt stdin
+        expect "$status" "${want%.}" "${said%.}" file "${args[@]}" -j 7 --files0-from=names
+        rm stdin
+        printf '%s\0' "${files[@]:6}" > stdin
+        status=0
+        "${run[@]}" "${args[@]}" -j 1 --files0-from=- < stdin > one.out 2> one.err || status=$?
+        as_unix_lines one.err
+        want=$(cat one.out; echo .) said=$(cat one.err; echo .)
+        echo "-j 7 $options, the files listed through a pipe"
+        expect "$status" "${want%.}" "${said%.}" pipe "${args[@]}" -j 7 --files0-from=-
+        rm stdin
+    done
+    [ "$(wc -l < one.out)" -gt 40 ] || fail "only $(wc -l < one.out) lines to compare"
 }
 
 case_files_from_a_list() {
@@ -703,14 +759,16 @@ END
 
 case_threads_that_cannot_start() {
     # Where the system starts no thread, a run on threads goes on on its
-    # own, with the bytes of one, as sort does: here a thread's stack is
-    # as large as the stack's limit, 1 GiB, twice the address space left.
+    # own, with the bytes of one, as sort does, for a large file and for
+    # small ones: here a thread's stack is as large as the stack's limit,
+    # 1 GiB, twice the address space left.
     awk 'BEGIN { for (i = 1; i <= 200000; i++) printf "%d\n", (i * 2654435761) % 2147483647 + 1 }' > big.txt
-    "${run[@]}" -n all -c -j 1 big.txt > one.out || fail "-j 1: exit status $?"
+    split -n l/4 big.txt small.
+    "${run[@]}" -n all -c -j 1 big.txt small.* > one.out || fail "-j 1: exit status $?"
     (ulimit -s 1048576 -v 524288 && "${run[@]}" -n all -c -j 1 big.txt > /dev/null 2>&1) ||
         skip "this build needs more than 512 MiB of address space (a sanitizer's)"
     local status=0
-    (ulimit -s 1048576 -v 524288 && "${run[@]}" -n all -c -j 8 big.txt > got.out 2> got.err) || status=$?
+    (ulimit -s 1048576 -v 524288 && "${run[@]}" -n all -c -j 8 big.txt small.* > got.out 2> got.err) || status=$?
     [ "$status" = 0 ] || fail "-j 8 with no room for a thread: exit status $status: $(cat got.err)"
     cmp -s one.out got.out || fail "-j 8 with no room for a thread wrote $(cat got.out), not $(cat one.out)"
 }
