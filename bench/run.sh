@@ -69,6 +69,7 @@ fi
 cmake -S . -B build-bench -DBUILD_TESTING=OFF > /dev/null
 cmake --build build-bench --target wesole make_inputs plain_read > /dev/null
 wesole=$(realpath build-bench/wesole)
+factor=$(command -v factor)
 make_inputs=$(realpath build-bench/make_inputs)
 plain_read=$(realpath build-bench/plain_read)
 
@@ -132,9 +133,10 @@ side_by_side() {
     high=$(printf '%.3g' "$(awk '{ print $3 }' "$work/rounds" | sort -g | tail -n 1)")
 }
 
-# callgrind ARGUMENT...: valgrind's callgrind in an empty environment but
-# for LANG, as the size of the environment moves the count of a short run
-# by a per cent or so; and the instructions of a run of it.
+# callgrind ARGUMENT...: valgrind's callgrind, the program named by its
+# path, in an empty environment but for LANG, as the size of the
+# environment moves the count of a short run by a per cent or so; and the
+# instructions of a run of it.
 callgrind() {
     local keep=()
     [ -z "${LANG+set}" ] || keep=("LANG=$LANG")
@@ -176,7 +178,7 @@ echo "instructions on W (callgrind)"
 cd "$work/worst"
 callgrind --callgrind-out-file="$work/w.cg" "$wesole" > /dev/null 2> "$work/w.err"
 w_insn=$(awk '/Collected/ { print $NF }' "$work/w.err")
-factor_insn=$(instructions factor < liczby.txt)
+factor_insn=$(instructions "$factor" < liczby.txt)
 # part NAME: callgrind's inclusive count for the function NAME.
 part() {
     callgrind_annotate --inclusive=yes "$work/w.cg" 2> /dev/null |
@@ -226,7 +228,7 @@ for input in worst cheap random; do
     cd "$work/$input"
     side_by_side -N "$minimal" "$wesole $work/$input/liczby.txt"
     ours_i=$(instructions "$wesole")
-    factor_i=$(instructions factor < liczby.txt)
+    factor_i=$(instructions "$factor" < liczby.txt)
     insn_ratio=$(awk -v a="$ours_i" -v b="$factor_i" 'BEGIN { printf "%.3f", a / b }')
     ours_m=$(peak_kb "$wesole")
     theirs_m=$(peak_kb "$minimal")
