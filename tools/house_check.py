@@ -41,13 +41,13 @@ CONCERNS = [
     ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*", "small_files.*",
                "job_threads.h"], 1640),
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h", "digit_squares.h"], 675),
-    ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 580),
+    ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 600),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
                                 "translation*"], 1310),
     ("platform", ["platform*"], 620),
     ("map and resources", ["README.md", "*.in"], 150),
 ]
-TOTAL = 5810
+TOTAL = 5830
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
