@@ -113,6 +113,18 @@ void Wyniki::dopisz(std::string_view tekst)
     zajete += tekst.size();
 }
 
+char* Wyniki::wpiszWiersz(char* w, std::uint64_t jaki)
+{
+    if (jaki == wiersz + 1 && cyfryWiersza[cyfrWiersza - 1] != '9') {
+        ++cyfryWiersza[cyfrWiersza - 1]; // nine lines in ten
+    } else if (jaki != wiersz) {
+        cyfrWiersza = static_cast<std::size_t>(wpiszLiczbe(cyfryWiersza.data(), jaki) - cyfryWiersza.data());
+    }
+    wiersz = jaki;
+    std::memcpy(w, cyfryWiersza.data(), cyfryWiersza.size());
+    return w + cyfrWiersza;
+}
+
 void Wyniki::klasyfikuj(const Partia& partia)
 {
     const std::span<const std::uint64_t> liczby = partia.liczby;
@@ -128,7 +140,7 @@ void Wyniki::klasyfikuj(const Partia& partia)
                 w = std::copy(nazwa.begin(), nazwa.end(), w);
                 *w++ = '\t';
             }
-            w = wpiszLiczbe(w, partia.wiersze[i]);
+            w = wpiszWiersz(w, partia.wiersze[i]);
             *w++ = '\t';
             w = wpiszLiczbe(w, liczby[i]);
             const KoniecWiersza& koniec = konceWierszy[droga.kroki][2U * droga.wesola + czyPierwsze[i]];

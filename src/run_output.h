@@ -4,6 +4,7 @@
 
 #include "number_tests.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -106,6 +107,9 @@ private:
     // Room for `ile` more bytes after what is ready, and where it starts.
     char* rezerwuj(std::size_t ile);
     void dopisz(std::string_view tekst);
+    // Writes the line `jaki` of a row in decimal from `w` on, with room
+    // for twenty digits, and gives the end.
+    char* wpiszWiersz(char* w, std::uint64_t jaki);
 
     Forma forma;
     Miejsce miejsce;
@@ -113,4 +117,9 @@ private:
     std::size_t zajete = 0;
     std::vector<std::uint64_t> wesole; // of the integers being classified
     Liczniki suma;
+    // The line of the table's last row, and its digits, which the next
+    // row's line, most often the same or the next, is made from.
+    std::uint64_t wiersz = 0;
+    std::array<char, 20> cyfryWiersza{'0'};
+    std::size_t cyfrWiersza = 1;
 };

@@ -136,7 +136,8 @@ TEST(Liczniki, SumsPastThirtyTwoBits)
 
 // Integers from every length of walk, the longest and largest among them
 // (1999999999 is the one whose first step gives 730), in batches that
-// outgrow the buffer: each form as the plain reference makes it.
+// outgrow the buffer, their lines the same, the next or further on: each
+// form as the plain reference makes it.
 TEST(Wyniki, AgreesWithTheReference)
 {
     std::vector<std::uint64_t> liczby = {1, 2, 3, 4, 7, 89, 356, 1999999999, 1999999997,
@@ -150,7 +151,7 @@ TEST(Wyniki, AgreesWithTheReference)
     std::uint64_t wesole = 0;
     std::uint64_t pierwsze = 0;
     for (std::size_t i = 0; i < liczby.size(); ++i) {
-        wiersze.push_back(i / 3 + 1);
+        wiersze.push_back(i / 3 + 1 + i / 500 * 9); // three a line, and blank lines now and then
         const ReferenceWalk walk = referenceWalk(liczby[i]);
         const bool happy = walk.end == 1;
         const bool prime = referencePrime(liczby[i]);
