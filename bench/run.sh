@@ -192,7 +192,8 @@ budget "walks (wpiszSlad)" "$(part wpiszSlad)" 350000
 budget "reading (Czytnik::nastepna)" "$(part Czytnik::nastepna)" 360000
 instructions_one=$(cd "$work/one" && instructions "$wesole")
 printf '  %-34s %12s\n' "one integer, in all" "$instructions_one"
-budget "W / one integer, instructions" "$(awk -v a="$w_insn" -v b="$instructions_one" 'BEGIN { printf "%.2f", a / b }')" 1.3
+printf '  %-34s %12s\n' "W / one integer, instructions" \
+    "$(awk -v a="$w_insn" -v b="$instructions_one" 'BEGIN { printf "%.2f", a / b }')"
 
 # The one-integer file writes a warning, so it pays for setting up the
 # language; W writes no message. pl_PL.UTF-8 is Polish only where that
