@@ -213,7 +213,7 @@ public:
         if (polecenie.ile) {
             wiekszyPotok(1); // for an output written a block at a time as it is read
         }
-        const bool maleNaWatkach = polecenie.ile && prace(polecenie) > 1;
+        const bool maleNaWatkach = polecenie.ile && wiele() && prace(polecenie) > 1;
         while (const std::optional<std::string> plik = nastepny()) {
             ++numer;
             if (maleNaWatkach && MalePliki::maly(*plik)) {
@@ -246,10 +246,12 @@ private:
         return lista->nastepna();
     }
 
-    // The name of the input `plik` over its output, where inputs are named.
+    // Whether the inputs are many, or a list that may be, whose outputs
+    // are named; and the name of the input `plik` over its output.
+    bool wiele() const { return lista || polecenie.pliki.size() > 1; }
     std::optional<std::string> nazwa(const std::string& plik) const
     {
-        return lista || polecenie.pliki.size() > 1 ? std::optional(pokazWejscie(plik)) : std::nullopt;
+        return wiele() ? std::optional(pokazWejscie(plik)) : std::nullopt;
     }
 
     // Classifies the input `plik`, the one just named, or writes a small
