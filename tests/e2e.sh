@@ -1662,16 +1662,18 @@ case_dev_full() {
     cp a.txt b.txt
     cp a.txt c.txt
     expect 1 "" $'wesole: write error: No space left on device\n' full -n all a.txt b.txt c.txt
-    # And after a write that failed, nothing more is written: strace fails
-    # the first write to standard output, and counts those after it (of
-    # the program, not of Wine).
+    # And after a write that failed, nothing more is written, by any
+    # thread: strace fails the first write to standard output, a file, and
+    # counts those after it (of the program, not of Wine, nor of a
+    # sanitizer's own writes as threads start).
     if [ "$windows" = no ] && command -v strace > /dev/null && strace -qq -o /dev/null true 2> /dev/null; then
         repeat $'7\n' 200000 > liczby.txt
         # (LeakSanitizer cannot run under strace: its check is off there)
-        strace -qq -o writes -e trace=write -e inject=write:error=ENOSPC:when=1 env ASAN_OPTIONS=detect_leaks=0 \
-            "${run[@]}" -n all liczby.txt a.txt > /dev/null 2> got.err && fail "a failed write: exit status 0"
+        strace -f -qq -o writes -P "$PWD/out.txt" -e trace=write -e inject=write:error=ENOSPC:when=1 \
+            env ASAN_OPTIONS=detect_leaks=0 "${run[@]}" -n all liczby.txt a.txt > out.txt 2> got.err &&
+            fail "a failed write: exit status 0"
         [ "$(cat got.err)" = 'wesole: write error: No space left on device' ] || fail "a failed write said: $(cat got.err)"
-        [ "$(grep -c '^write(1,' writes)" = 1 ] || fail "written after the failed write: $(grep '^write(1,' writes | tail -n +2 | head -n 2)"
+        [ "$(grep -c 'write(1,' writes)" = 1 ] || fail "written after the failed write: $(grep 'write(1,' writes | tail -n +2 | head -n 2)"
     fi
 }
 
