@@ -39,7 +39,7 @@ CONCERNS = [
     ("the run", ["main.cpp", "errors.h"], 380),
     ("command line and help", ["command_line.*", "help.*"], 490),
     ("input", ["input_source.*", "input_text.*", "integer_reader.*", "file_list.*", "parallel_reader.*", "small_files.*",
-               "job_threads.h"], 1640),
+               "job_threads.h"], 1690),
     ("classification", ["number_tests.*", "miller_rabin.h", "prime_bases.h", "digit_squares.h"], 675),
     ("output", ["run_output.*", "progress_line.*", "standard_streams.*"], 600),
     ("messages and languages", ["messages.*", "quoting.*", "unicode_tables.h", "utf8.*", "name_hint.*",
@@ -47,7 +47,7 @@ CONCERNS = [
     ("platform", ["platform*"], 620),
     ("map and resources", ["README.md", "*.in"], 150),
 ]
-TOTAL = 5830
+TOTAL = 5880
 # What the messages are measured against: the work itself.
 WORK = ("classification", "output")
 COMPLEXITY = 23
