@@ -9,6 +9,10 @@
 #include <optional>
 #include <string_view>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr std::string_view znacznikUtf8 = "\xEF\xBB\xBF";
@@ -21,12 +25,11 @@ bool mozeBycZnacznikiem(std::string_view poczatek)
            (znacznikUtf8.starts_with(poczatek) || poczatek == "\xFF" || poczatek == "\xFE");
 }
 
-// UTF-16 of eight code units below 0x80, the most of any text of
-// integers, at `p`, as UTF-8: the eight bytes of their characters, the
-// first lowest, in `znaki`. Where some unit is 0x80 or more, false. No
-// branch: the units' high bytes are shifted out of the way and the low
-// bytes pushed together, halves, then quarters.
-bool osiemAscii(const char* p, bool najpierwNiski, std::uint64_t& znaki)
+// Eight UTF-16 code units at `p`, as asciiUtf16 takes them, as UTF-8
+// into `dokad`, where all eight are below 0x80, and says whether they
+// are. No branch: the units' high bytes are shifted out of the way and
+// the low bytes pushed together, halves, then quarters.
+bool osiemAscii(const char* p, bool najpierwNiski, char* dokad)
 {
     // the bits that must be 0, those of the high bytes and the top bit of
     // the low ones
@@ -38,11 +41,43 @@ bool osiemAscii(const char* p, bool najpierwNiski, std::uint64_t& znaki)
         x = (x | x >> 8) & 0x0000FFFF0000FFFFu;
         return (x | x >> 16) & 0xFFFFFFFFu;
     };
-    znaki = razem(pierwsze) | razem(drugie) << 32;
+    zapiszOsmiuBajtow(dokad, razem(pierwsze) | razem(drugie) << 32);
     return ((pierwsze | drugie) & maska) == 0;
 }
 
 } // namespace
+
+std::size_t asciiUtf16Przenosnie(const char* jednostki, std::size_t ile, bool najpierwNiski, char* dokad)
+{
+    std::size_t k = 0;
+    for (; ile - k >= 16 && osiemAscii(jednostki + k, najpierwNiski, dokad + k / 2); k += 16) {
+    }
+    return k / 2;
+}
+
+std::size_t asciiUtf16(const char* jednostki, std::size_t ile, bool najpierwNiski, char* dokad)
+{
+    std::size_t k = 0;
+#ifdef __SSE2__
+    // sixteen units at once, in two vectors: each unit's bytes in the
+    // order of a lane's, checked to be below 0x80, and packed into bytes
+    const __m128i wysokie = _mm_set1_epi16(static_cast<short>(0xFF80));
+    for (; ile - k >= 32; k += 32) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(jednostki + k));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(jednostki + k + 16));
+        if (!najpierwNiski) {
+            a = _mm_or_si128(_mm_slli_epi16(a, 8), _mm_srli_epi16(a, 8));
+            b = _mm_or_si128(_mm_slli_epi16(b, 8), _mm_srli_epi16(b, 8));
+        }
+        const __m128i inne = _mm_and_si128(_mm_or_si128(a, b), wysokie);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(inne, _mm_setzero_si128())) != 0xFFFF) {
+            break;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dokad + k / 2), _mm_packus_epi16(a, b));
+    }
+#endif
+    return k / 2 + asciiUtf16Przenosnie(jednostki + k, ile - k, najpierwNiski, dokad + k / 2);
+}
 
 Tekst::Tekst(const Zrodlo& skad)
     : zrodlo(skad), bufory(new char[rozmiarBloku + rozmiarBloku / 2]),
@@ -149,10 +184,9 @@ std::span<const char> Tekst::dekoduj(std::size_t ile, bool ostatni, std::span<ch
     const bool najpierwNiski = kodowanie == Kodowanie::utf16le;
     std::size_t k = 0;
     while (ile - k >= 2) {
-        if (std::uint64_t znaki = 0; ile - k >= 16 && osiemAscii(surowe.data() + k, najpierwNiski, znaki)) {
-            zapiszOsmiuBajtow(w, znaki);
-            w += 8;
-            k += 16;
+        if (const std::size_t wziete = asciiUtf16(surowe.data() + k, ile - k, najpierwNiski, w); wziete > 0) {
+            w += wziete;
+            k += 2 * wziete;
             continue;
         }
         if (const char16_t ascii = jednostka(k); ascii < 0x80) {

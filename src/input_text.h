@@ -41,6 +41,16 @@ inline void zapiszOsmiuBajtow(char* p, std::uint64_t bajty)
     std::memcpy(p, &bajty, sizeof bajty);
 }
 
+// The UTF-16 code units from `jednostki`, `ile` bytes whose low byte of
+// each unit comes first where `najpierwNiski`, as UTF-8 into `dokad`, in
+// groups of eight from the first, up to the first group that holds a unit
+// of 0x80 or more: says how many units it took. A text of integers is
+// all such units. asciiUtf16 takes them on this processor's vectors where
+// it has them (SSE2), asciiUtf16Przenosnie on 64-bit words on every one,
+// with the same answers.
+std::size_t asciiUtf16(const char* jednostki, std::size_t ile, bool najpierwNiski, char* dokad);
+std::size_t asciiUtf16Przenosnie(const char* jednostki, std::size_t ile, bool najpierwNiski, char* dokad);
+
 // The most bytes the reader asks its source for at a time.
 inline constexpr std::size_t rozmiarBloku = std::size_t{1} << 16;
 

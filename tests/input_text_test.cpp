@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
@@ -104,6 +106,34 @@ TEST(Tekst, DecodesEightUnitsAtOnceAsOneAtATime)
                     EXPECT_EQ(textOf(bytes, piece), text) << "U+" << std::hex << int{other} << " at " << at;
                     EXPECT_EQ(textOf(bytes, piece, into), text) << "U+" << std::hex << int{other} << " at " << at;
                 }
+            }
+        }
+    }
+}
+
+TEST(Tekst, TakesAsciiOnVectorsAsOnWords)
+{
+    // Both ways of taking a run of units below 0x80, on every length up
+    // to five groups of sixteen and with one other unit at every place,
+    // above 0x7F by its low byte or by its high byte: the whole groups of
+    // eight before it, each unit's byte.
+    for (const bool le : {true, false}) {
+        for (std::size_t units = 0; units <= 80; ++units) {
+            for (std::size_t at = 0; at <= 2 * units; ++at) {
+                const std::size_t other = at / 2;
+                std::u16string text;
+                for (std::size_t k = 0; k < units; ++k) {
+                    text += k != other ? static_cast<char16_t>(u'0' + k % 10) : at % 2 ? u'\u0100' : u'\u0080';
+                }
+                const std::string bytes = utf16(text, le).substr(2); // no mark
+                const std::size_t want = std::min(other, units) / 8 * 8;
+                std::string vectors(units, '\0');
+                std::string words(units, '\0');
+                ASSERT_EQ(asciiUtf16(bytes.data(), bytes.size(), le, vectors.data()), want) << units << " " << other;
+                ASSERT_EQ(asciiUtf16Przenosnie(bytes.data(), bytes.size(), le, words.data()), want) << units;
+                const std::string ascii(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(want));
+                EXPECT_EQ(vectors.substr(0, want), ascii) << units << " units, the other at " << other;
+                EXPECT_EQ(words.substr(0, want), ascii) << units << " units, the other at " << other;
             }
         }
     }
