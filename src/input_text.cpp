@@ -26,9 +26,10 @@ bool mozeBycZnacznikiem(std::string_view poczatek)
 }
 
 // Eight UTF-16 code units at `p`, as asciiUtf16 takes them, as UTF-8
-// into `dokad`, where all eight are below 0x80, and says whether they
-// are. No branch: the units' high bytes are shifted out of the way and
-// the low bytes pushed together, halves, then quarters.
+// into the eight bytes at `dokad`, right where all eight are below 0x80,
+// and says whether they are. No branch: the units' high bytes are shifted
+// out of the way and the low bytes pushed together, halves, then
+// quarters.
 bool osiemAscii(const char* p, bool najpierwNiski, char* dokad)
 {
     // the bits that must be 0, those of the high bytes and the top bit of

@@ -42,9 +42,9 @@ inline void zapiszOsmiuBajtow(char* p, std::uint64_t bajty)
 }
 
 // The UTF-16 code units from `jednostki`, `ile` bytes whose low byte of
-// each unit comes first where `najpierwNiski`, as UTF-8 into `dokad`, in
-// groups of eight from the first, up to the first group that holds a unit
-// of 0x80 or more: says how many units it took. A text of integers is
+// each unit comes first where `najpierwNiski`, as UTF-8 into `dokad`, of
+// `ile` / 2 bytes, in groups of eight from the first, up to the first
+// group that holds a unit of 0x80 or more: says how many units it took. A text of integers is
 // all such units. asciiUtf16 takes them on this processor's vectors where
 // it has them (SSE2), asciiUtf16Przenosnie on 64-bit words on every one,
 // with the same answers.
