@@ -92,7 +92,7 @@ constexpr std::array<std::uint64_t, 9> potegiDziesieciu = {1,      10,      100,
 // krotkaLiczba for an item at `p` whose first ten bytes are digits, where
 // at least 24 bytes are there to read: the 11th to 20th digits, eight at
 // once, then one by one; the 20th only where it keeps the value below
-// 2^64.
+// 2^64; and zeros alone are out of range, as the Element says.
 const char* dlugaLiczba(const char* p, std::uint64_t& liczba, unsigned& krok)
 {
     const std::uint64_t bajty = osmiuBajtow(p + 10);
@@ -110,7 +110,7 @@ const char* dlugaLiczba(const char* p, std::uint64_t& liczba, unsigned& krok)
         }
         jeszczeCyfra(za, liczba, krok);
     }
-    return bialy(*za) ? za : nullptr;
+    return bialy(*za) && liczba >= najmniejsza ? za : nullptr;
 }
 
 // An item at `p` of one to twenty plain digits followed by whitespace, all

@@ -320,6 +320,13 @@ TEST(Czytnik, NamesTheFirstBadItem)
         {"18446744073709551623", "liczby.txt:1: \"18446744073709551623" + outOfRange}, // 2^64 + 7
         {"20000000000000000000", "liczby.txt:1: \"20000000000000000000" + outOfRange},
         {"100000000000000000000", "liczby.txt:1: \"100000000000000000000" + outOfRange},
+        // zeros alone, of every length that the eight-byte path takes
+        {repeat("0", 8), "liczby.txt:1: \"" + repeat("0", 8) + outOfRange},
+        {repeat("0", 10), "liczby.txt:1: \"" + repeat("0", 10) + outOfRange},
+        {repeat("0", 11), "liczby.txt:1: \"" + repeat("0", 11) + outOfRange},
+        {repeat("0", 19), "liczby.txt:1: \"" + repeat("0", 19) + outOfRange},
+        {repeat("0", 20), "liczby.txt:1: \"" + repeat("0", 20) + outOfRange},
+        {repeat("0", 21), "liczby.txt:1: \"" + repeat("0", 21) + outOfRange},
         // 2^64 + 165897601 after leading zeros, which once wrapped into range
         {repeat("0", 45) + "18446744073875449217", "liczby.txt:1: \"" + repeat("0", 40) + "..." + outOfRange},
         // the line is 1 more than the line feeds before the item
